@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Brivola need.
+# Idempotent and non-interactive; run as root.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config ccache
+  qt6-base-dev libgl-dev libxkbcommon-dev libcurl4-openssl-dev nlohmann-json3-dev
+  # run: time zones, certificates, fonts (the clock's serif falls back to Caladea)
+  tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea
+  # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
+  libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
+  xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# An Italian locale, so the tests can check that numbers keep their decimal point under it.
+if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf8$'; then
+  sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  locale-gen >/dev/null
+fi
