@@ -1,6 +1,7 @@
 #include "weather/measurement_value.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -36,6 +37,9 @@ ShortestDigits shortest_digits(double value)
 
 std::string format_shortest(double value)
 {
+    // Not a finite number: "nan", "inf" or "-inf" (there are no digits to lay out).
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
     const ShortestDigits d = shortest_digits(value);
     std::string out = d.negative ? "-" : "";
     const int n = static_cast<int>(d.digits.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 using nlohmann::json;
 
@@ -38,4 +39,11 @@ TEST(MeasurementValue, PointSeparatorUnderCommaLocale)
     EXPECT_EQ(format_fixed(18.25, 1), "18.2");
     EXPECT_EQ(format_as_sent(json::parse("1013.2")), "1013.2");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(MeasurementValue, NonFiniteRealsPrintAsWords)
+{
+    EXPECT_EQ(format_as_sent(json(std::nan(""))), "nan");
+    EXPECT_EQ(format_as_sent(json(HUGE_VAL)), "inf");
+    EXPECT_EQ(format_as_sent(json(-HUGE_VAL)), "-inf");
 }

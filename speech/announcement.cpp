@@ -1,0 +1,151 @@
+#include "speech/announcement.h"
+
+#include "app/clock.h"
+#include "weather/measurement_value.h"
+#include "weather/vocabulary.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+enum class Trend { increased, decreased, unchanged };
+
+// Two numbers compare by value (12 equals 12.0, whole numbers exactly); anything else
+// counts as unchanged.
+Trend trend_between(const nlohmann::json& old_value, const nlohmann::json& new_value)
+{
+    if (!old_value.is_number() || !new_value.is_number())
+        return Trend::unchanged;
+    if (new_value > old_value)
+        return Trend::increased;
+    if (new_value < old_value)
+        return Trend::decreased;
+    return Trend::unchanged;
+}
+
+std::string action_phrase(Trend trend)
+{
+    switch (trend) {
+    case Trend::increased:
+        return "è aumentata";
+    case Trend::decreased:
+        return "è diminuita";
+    case Trend::unchanged:
+        break;
+    }
+    return "è rimasta invariata";
+}
+
+// The gusts' own phrases, agreeing with their plural name.
+std::string gust_action_phrase(Trend trend)
+{
+    switch (trend) {
+    case Trend::increased:
+        return "sono aumentate";
+    case Trend::decreased:
+        return "sono diminuite";
+    case Trend::unchanged:
+        break;
+    }
+    return "sono rimaste invariate";
+}
+
+// A number to a fixed count of decimals; anything else as sent.
+std::string spoken_number(const nlohmann::json& value, int decimals)
+{
+    const std::optional<double> number = number_value(value);
+    return number ? format_fixed(*number, decimals) : format_as_sent(value);
+}
+
+// Visibility arrives in metres and is spoken in kilometres with one decimal.
+std::string spoken_kilometres(const nlohmann::json& metres)
+{
+    const std::optional<double> number = number_value(metres);
+    return number ? format_fixed(*number / 1000.0, 1) : format_as_sent(metres);
+}
+
+// The measurements spoken with one decimal and a unit in the common sentence form.
+constexpr std::array<KeyedText, 7> ONE_DECIMAL_UNITS = {{
+    {"temperature_2m", "gradi"},
+    {"apparent_temperature", "gradi"},
+    {"wind_speed_10m", "chilometri orari"},
+    {"precipitation", "millimetri"},
+    {"snowfall", "centimetri"},
+    {"pressure_msl", "ettopascal"},
+    {"surface_pressure", "ettopascal"},
+}};
+
+// Hour words of the hours spoken with "delle", from 2 to 11 (and 14 to 23).
+constexpr std::array<std::string_view, 10> HOUR_WORDS = {
+    "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "undici",
+};
+
+std::string hour_phrase(int hour)
+{
+    if (hour == 0)
+        return "di mezzanotte";
+    if (hour == 12)
+        return "di mezzogiorno";
+    if (hour == 1 || hour == 13)
+        return "dell'una";
+    return "delle " + std::string(HOUR_WORDS[static_cast<std::size_t>(hour % 12 - 2)]);
+}
+
+// Minutes are counted forward from the hour: 14:45 is "delle due e 45".
+std::string minute_phrase(int minute)
+{
+    if (minute == 0)
+        return "";
+    if (minute == 15)
+        return " e un quarto";
+    if (minute == 30)
+        return " e mezza";
+    return " e " + std::to_string(minute);
+}
+
+}  // namespace
+
+std::string variation_to_speech(const std::string& key, const nlohmann::json& old_value,
+                                const nlohmann::json& new_value)
+{
+    const Trend trend = trend_between(old_value, new_value);
+    const std::string name(variation_name(key).value_or(key));
+    const std::string action = action_phrase(trend);
+
+    if (key == "weather_code")
+        return "Le condizioni meteo sono cambiate da " + weather_code_description(old_value) + " a "
+               + weather_code_description(new_value) + ".";
+    if (const std::optional<std::string_view> unit = find_keyed_text(ONE_DECIMAL_UNITS, key))
+        return name + " " + action + " da " + spoken_number(old_value, 1) + " a "
+               + spoken_number(new_value, 1) + " " + std::string(*unit) + ".";
+    if (key == "relative_humidity_2m")
+        return name + " " + action + " dal " + spoken_number(old_value, 0) + " al "
+               + spoken_number(new_value, 0) + " per cento.";
+    if (key == "visibility")
+        return name + " " + action + " da " + spoken_kilometres(old_value) + " a "
+               + spoken_kilometres(new_value) + " chilometri.";
+    if (key == "wind_direction_10m")
+        return name + " è cambiata da " + wind_direction_name(old_value) + ", " + spoken_number(old_value, 0)
+               + " gradi, a " + wind_direction_name(new_value) + ", " + spoken_number(new_value, 0) + " gradi.";
+    if (key == "wind_gusts_10m")
+        return "Le raffiche di vento " + gust_action_phrase(trend) + " da " + spoken_number(old_value, 1)
+               + " chilometri orari a " + spoken_number(new_value, 1) + " chilometri orari.";
+    return name + " " + action + " da " + format_as_sent(old_value) + " a " + format_as_sent(new_value) + ".";
+}
+
+std::string format_time_literal(const QTime& time)
+{
+    return "Aggiornamento " + hour_phrase(time.hour()) + minute_phrase(time.minute());
+}
+
+std::string changes_to_speech(const ChangeList& changes)
+{
+    if (changes.empty())
+        return "";
+    std::string text = "Aggiornamento meteo.";
+    for (const Change& change : changes)
+        text += " " + variation_to_speech(change.key, change.old_value, change.new_value);
+    return text + " " + format_time_literal(clock_now().local_now().time()) + ".";
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The fixed Italian words for what the weather service sends: weather codes, wind
+// directions, measurement names, fallback units and weekdays. All texts are UTF-8 with
+// precomposed accented letters.
+
+// A text attached to a measurement key.
+struct KeyedText {
+    std::string_view key;
+    std::string_view text;
+};
+
+// The text of a key in a table of keyed texts, or nothing.
+template <std::size_t N>
+constexpr std::optional<std::string_view> find_keyed_text(const std::array<KeyedText, N>& table,
+                                                          std::string_view key)
+{
+    const auto entry = std::find_if(table.begin(), table.end(), [key](const KeyedText& e) { return e.key == key; });
+    if (entry == table.end())
+        return std::nullopt;
+    return entry->text;
+}
+
+// The 16 compass names clockwise from north, indexed by wind_sector_index.
+inline constexpr std::array<std::string_view, 16> WIND_DIRECTIONS = {
+    "nord", "nord-nord-est", "nord-est", "est-nord-est",
+    "est", "est-sud-est", "sud-est", "sud-sud-est",
+    "sud", "sud-sud-ovest", "sud-ovest", "ovest-sud-ovest",
+    "ovest", "ovest-nord-ovest", "nord-ovest", "nord-nord-ovest",
+};
+
+// The arrow of each compass sector, pointing the way the wind blows. A table of its own:
+// neighbouring sectors share arrows, and the last three all point south-east.
+inline constexpr std::array<std::string_view, 16> WIND_ARROWS = {
+    "↓", "↙", "↙", "←",
+    "←", "↖", "↖", "↑",
+    "↑", "↗", "↗", "→",
+    "→", "↘", "↘", "↘",
+};
+
+// Each measurement key's Italian name with its article, the subject of a spoken sentence.
+// weather_code has none.
+inline constexpr std::array<KeyedText, 14> VARIATION_NAMES = {{
+    {"temperature_2m", "La temperatura"},
+    {"relative_humidity_2m", "L'umidità"},
+    {"apparent_temperature", "La temperatura percepita"},
+    {"precipitation", "Le precipitazioni"},
+    {"rain", "La pioggia"},
+    {"showers", "I rovesci"},
+    {"snowfall", "La neve"},
+    {"cloud_cover", "La nuvolosità"},
+    {"pressure_msl", "La pressione atmosferica"},
+    {"surface_pressure", "La pressione al suolo"},
+    {"wind_speed_10m", "La velocità del vento"},
+    {"wind_direction_10m", "La direzione del vento"},
+    {"wind_gusts_10m", "Le raffiche"},
+    {"visibility", "La visibilità"},
+}};
+
+// The unit of a measurement for when the response names none. weather_code and
+// visibility have none.
+inline constexpr std::array<KeyedText, 13> UNITS = {{
+    {"temperature_2m", "°"},
+    {"relative_humidity_2m", "%"},
+    {"apparent_temperature", "°"},
+    {"precipitation", "mm"},
+    {"rain", "mm"},
+    {"showers", "mm"},
+    {"snowfall", "cm"},
+    {"cloud_cover", "%"},
+    {"pressure_msl", "hPa"},
+    {"surface_pressure", "hPa"},
+    {"wind_speed_10m", "km/h"},
+    {"wind_direction_10m", "°"},
+    {"wind_gusts_10m", "km/h"},
+}};
+
+// The days of the week, Monday at position 0.
+inline constexpr std::array<std::string_view, 7> weekday_names = {
+    "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica",
+};
+
+// The entry of a key in VARIATION_NAMES, or nothing.
+std::optional<std::string_view> variation_name(std::string_view key);
+
+// The entry of a key in UNITS, or nothing.
+std::optional<std::string_view> fallback_unit(std::string_view key);
+
+// The description of a weather code, looked up by numeric value (3.0 finds 3). A code
+// not in the table gives "codice meteo {code}" with the code printed as sent. A null or
+// any other non-number, which the service never sends, gives "condizioni non disponibili".
+std::string weather_code_description(const nlohmann::json& code);
+
+// The compass sector (0 to 15) of a direction in degrees: floor((degrees + 11.25) / 22.5)
+// modulo 16, so a direction on a boundary belongs to the sector clockwise of it and
+// negative or out-of-range directions wrap around. A direction that is not finite counts
+// as north.
+int wind_sector_index(double degrees);
+
+// The compass name of a direction in degrees; "variabile" for null or for anything that is
+// not a finite number.
+std::string wind_direction_name(const nlohmann::json& degrees);
+
+// The arrow of a direction in degrees.
+std::string wind_arrow(double degrees);
