@@ -1,0 +1,243 @@
+#include "support/fake_open_meteo.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+using nlohmann::json;
+
+struct FakeOpenMeteo::State {
+    httplib::SSLServer server{BRIVOLA_TEST_TLS_DIR "/server.crt", BRIVOLA_TEST_TLS_DIR "/server.key"};
+    std::thread thread;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable released_cv;
+    bool released = false;
+    bool stopping = false;
+    std::map<std::string, json> places;
+    std::deque<json> readings;
+    Fault geocoding_fault = Fault::none;
+    Fault forecast_fault = Fault::none;
+    std::chrono::milliseconds drip_interval{200};
+    std::vector<std::string> requests;
+    int forecast_count = 0;
+
+    // Answers `body` unless `fault` says otherwise.
+    void respond(Fault fault, const json& body, httplib::Response& res)
+    {
+        switch (fault) {
+        case Fault::none:
+        case Fault::no_results:
+        case Fault::empty_results:
+            res.set_content(body.dump(), "application/json");
+            return;
+        case Fault::http_400:
+            res.status = 400;
+            res.set_content(R"({"error":true,"reason":"Parametro non valido"})", "application/json");
+            return;
+        case Fault::http_500:
+            res.status = 500;
+            res.set_content("Internal Server Error", "text/plain");
+            return;
+        case Fault::not_json:
+            res.set_content("<html>non JSON</html>", "text/html");
+            return;
+        case Fault::not_object:
+            res.set_content("[1, 2, 3]", "application/json");
+            return;
+        case Fault::hang: {
+            std::unique_lock lock(mutex);
+            released_cv.wait(lock, [this] { return released || stopping; });
+            lock.unlock();
+            res.set_content(body.dump(), "application/json");
+            return;
+        }
+        case Fault::slow_drip: {
+            auto text = std::make_shared<std::string>(body.dump());
+            const auto interval = drip_interval;
+            res.set_content_provider(text->size(), "application/json",
+                                     [this, text, interval](size_t offset, size_t, httplib::DataSink& sink) {
+                                         {
+                                             std::unique_lock lock(mutex);
+                                             if (released_cv.wait_for(lock, interval, [this] { return stopping; }))
+                                                 return false;
+                                         }
+                                         sink.write(text->data() + offset, std::min(text->size() - offset, text->size() / 8 + 1));
+                                         return true;
+                                     });
+            return;
+        }
+        case Fault::close_connection:
+            res.set_content_provider(100, "application/json",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+    }
+};
+
+FakeOpenMeteo::FakeOpenMeteo() : state_(std::make_shared<State>())
+{
+    State& s = *state_;
+    s.server.Get("/v1/search", [&s](const httplib::Request& req, httplib::Response& res) {
+        json body = json::object();
+        Fault fault;
+        {
+            std::lock_guard lock(s.mutex);
+            s.requests.push_back(req.path + "?" + req.target.substr(req.target.find('?') + 1));
+            fault = s.geocoding_fault;
+            const auto it = s.places.find(req.get_param_value("name"));
+            if (fault == Fault::empty_results)
+                body["results"] = json::array();
+            else if (it != s.places.end() && fault != Fault::no_results)
+                body["results"] = it->second;
+            body["generationtime_ms"] = 0.5;
+        }
+        s.respond(fault, body, res);
+    });
+    s.server.Get("/v1/forecast", [&s](const httplib::Request& req, httplib::Response& res) {
+        json body;
+        Fault fault;
+        {
+            std::lock_guard lock(s.mutex);
+            s.requests.push_back(req.path + "?" + req.target.substr(req.target.find('?') + 1));
+            ++s.forecast_count;
+            fault = s.forecast_fault;
+            body = s.readings.empty() ? weather() : s.readings.front();
+            if (s.readings.size() > 1)
+                s.readings.pop_front();
+        }
+        s.respond(fault, body, res);
+    });
+    s.port = s.server.bind_to_any_port("127.0.0.1");
+    s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+    // stop() is ignored until the accept loop runs, so wait for it.
+    while (!s.server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeOpenMeteo::~FakeOpenMeteo()
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+    }
+    state_->released_cv.notify_all();
+    state_->server.stop();
+    state_->thread.join();
+}
+
+std::string FakeOpenMeteo::base_url() const
+{
+    return "https://127.0.0.1:" + std::to_string(state_->port);
+}
+
+std::string FakeOpenMeteo::ca_file()
+{
+    return BRIVOLA_TEST_TLS_DIR "/ca.crt";
+}
+
+void FakeOpenMeteo::add_place(const std::string& name, json location)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->places[name].push_back(std::move(location));
+}
+
+void FakeOpenMeteo::queue_weather(json response)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->readings.push_back(std::move(response));
+}
+
+void FakeOpenMeteo::set_geocoding_fault(Fault fault)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->geocoding_fault = fault;
+}
+
+void FakeOpenMeteo::set_forecast_fault(Fault fault)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->forecast_fault = fault;
+}
+
+void FakeOpenMeteo::set_drip_interval(std::chrono::milliseconds interval)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->drip_interval = interval;
+}
+
+void FakeOpenMeteo::release_hangs()
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+    }
+    state_->released_cv.notify_all();
+}
+
+std::vector<std::string> FakeOpenMeteo::requests() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+int FakeOpenMeteo::forecast_count() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->forecast_count;
+}
+
+json FakeOpenMeteo::weather(const json& current_overrides, const std::string& timezone)
+{
+    json current = {
+        {"time", "2025-03-09T14:45"}, {"interval", 900}, {"weather_code", 3},
+        {"temperature_2m", 12.3}, {"relative_humidity_2m", 65}, {"apparent_temperature", 10.9},
+        {"precipitation", 0.0}, {"rain", 0.0}, {"showers", 0.0}, {"snowfall", 0.0},
+        {"cloud_cover", 85}, {"pressure_msl", 1013.2}, {"surface_pressure", 1008.4},
+        {"wind_speed_10m", 11.2}, {"wind_direction_10m", 180}, {"wind_gusts_10m", 30.2},
+        {"visibility", 24140.0},
+    };
+    current.update(current_overrides);
+    return {
+        {"latitude", 45.46}, {"longitude", 9.18}, {"generationtime_ms", 0.08},
+        {"utc_offset_seconds", 3600}, {"timezone", timezone}, {"timezone_abbreviation", "GMT+1"},
+        {"elevation", 122.0},
+        {"current_units",
+         {{"time", "iso8601"}, {"interval", "seconds"}, {"weather_code", "wmo code"},
+          {"temperature_2m", "°C"}, {"relative_humidity_2m", "%"}, {"apparent_temperature", "°C"},
+          {"precipitation", "mm"}, {"rain", "mm"}, {"showers", "mm"}, {"snowfall", "cm"},
+          {"cloud_cover", "%"}, {"pressure_msl", "hPa"}, {"surface_pressure", "hPa"},
+          {"wind_speed_10m", "km/h"}, {"wind_direction_10m", "°"}, {"wind_gusts_10m", "km/h"},
+          {"visibility", "m"}}},
+        {"current", current},
+        {"daily_units",
+         {{"time", "iso8601"}, {"weather_code", "wmo code"}, {"temperature_2m_max", "°C"},
+          {"temperature_2m_min", "°C"}, {"precipitation_probability_max", "%"},
+          {"precipitation_sum", "mm"}, {"snowfall_sum", "cm"}, {"sunrise", "iso8601"},
+          {"sunset", "iso8601"}}},
+        {"daily",
+         {{"time", {"2025-03-09", "2025-03-10", "2025-03-11", "2025-03-12", "2025-03-13"}},
+          {"weather_code", {3, 61, 0, 2, 80}},
+          {"temperature_2m_max", {14.2, 12.0, 16.5, 15.1, 13.0}},
+          {"temperature_2m_min", {5.1, 6.3, 4.0, 5.5, 7.2}},
+          {"precipitation_probability_max", {10, 80, 0, 15, 60}},
+          {"precipitation_sum", {0.0, 6.2, 0.0, 0.0, 3.1}},
+          {"snowfall_sum", {0.0, 0.0, 0.0, 0.0, 0.0}},
+          {"sunrise", {"2025-03-09T06:35", "2025-03-10T06:33", "2025-03-11T06:31", "2025-03-12T06:29", "2025-03-13T06:28"}},
+          {"sunset", {"2025-03-09T18:12", "2025-03-10T18:13", "2025-03-11T18:15", "2025-03-12T18:16", "2025-03-13T18:17"}}}},
+    };
+}
+
+json FakeOpenMeteo::place(const std::string& name, double latitude, double longitude)
+{
+    return {{"id", 3173435}, {"name", name}, {"latitude", latitude}, {"longitude", longitude},
+            {"elevation", 120.0}, {"feature_code", "PPLA"}, {"country_code", "IT"},
+            {"timezone", "Europe/Rome"}, {"population", 1236837}, {"country", "Italia"},
+            {"admin1", "Lombardia"}};
+}

@@ -1,0 +1,149 @@
+#include "weather/service_client.h"
+
+#include "support/fake_open_meteo.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+using Fault = FakeOpenMeteo::Fault;
+
+namespace {
+
+class ServiceClient : public ::testing::Test {
+protected:
+    void SetUp() override { point_at(service.ca_file(), std::chrono::milliseconds(1500)); }
+    void TearDown() override { set_service_endpoints(build_service_endpoints()); }
+
+    void point_at(const std::string& ca_file, std::chrono::milliseconds timeout)
+    {
+        set_service_endpoints({service.base_url(), service.base_url(), ca_file, timeout});
+    }
+
+    // The failure kind and description of a call that must fail.
+    template <typename Call>
+    std::pair<ServiceFailure, std::string> failure_of(Call call)
+    {
+        try {
+            call();
+        } catch (const ServiceError& error) {
+            return {error.kind(), error.what()};
+        }
+        ADD_FAILURE() << "the call did not fail";
+        return {};
+    }
+
+    FakeOpenMeteo service;
+};
+
+TEST_F(ServiceClient, SendsGeocodingQueryInOrderFormEncoded)
+{
+    service.add_place("Forlì & Cesena = #1+2", FakeOpenMeteo::place("Forlì", 44.22, 12.04));
+    const Location found = find_location("Forlì & Cesena = #1+2");
+    EXPECT_EQ(found["name"], "Forlì");
+    ASSERT_EQ(service.requests().size(), 1u);
+    EXPECT_EQ(service.requests()[0],
+              "/v1/search?name=Forl%C3%AC+%26+Cesena+%3D+%231%2B2&count=10&language=it&format=json");
+}
+
+TEST_F(ServiceClient, ReturnsFirstOfSeveralResultsWhole)
+{
+    service.add_place("Roma", FakeOpenMeteo::place("Roma", 41.89, 12.48));
+    service.add_place("Roma", FakeOpenMeteo::place("Roma (Texas)", 26.4, -99.0));
+    EXPECT_EQ(find_location("Roma"), FakeOpenMeteo::place("Roma", 41.89, 12.48));
+}
+
+TEST_F(ServiceClient, SendsForecastQueryWithCoordinatesAsSent)
+{
+    json reading = FakeOpenMeteo::weather({{"temperature_2m", nullptr}});
+    service.queue_weather(reading);
+    EXPECT_EQ(read_weather(json::parse("45"), json::parse("9.189982")), reading);  // nulls come back as null
+    EXPECT_EQ(service.requests().at(0),
+              "/v1/forecast?latitude=45&longitude=9.189982"
+              "&current=weather_code%2Ctemperature_2m%2Crelative_humidity_2m%2Capparent_temperature"
+              "%2Cprecipitation%2Crain%2Cshowers%2Csnowfall%2Ccloud_cover%2Cpressure_msl"
+              "%2Csurface_pressure%2Cwind_speed_10m%2Cwind_direction_10m%2Cwind_gusts_10m%2Cvisibility"
+              "&wind_speed_unit=kmh&timezone=auto"
+              "&daily=weather_code%2Ctemperature_2m_max%2Ctemperature_2m_min"
+              "%2Cprecipitation_probability_max%2Cprecipitation_sum%2Csnowfall_sum%2Csunrise%2Csunset"
+              "&forecast_days=5");
+    read_weather(json::parse("-33.0"), json::parse("151.2"));
+    EXPECT_EQ(service.requests().at(1).substr(0, 40), "/v1/forecast?latitude=-33.0&longitude=15");
+}
+
+TEST_F(ServiceClient, LookupFailuresHaveTheirKindAndDescription)
+{
+    const struct {
+        Fault fault;
+        ServiceFailure kind;
+        const char* description;
+    } cases[] = {
+        {Fault::http_400, ServiceFailure::request, "il servizio ha risposto con lo stato HTTP 400"},
+        {Fault::http_500, ServiceFailure::request, "il servizio ha risposto con lo stato HTTP 500"},
+        {Fault::not_json, ServiceFailure::request, "la risposta del servizio non è JSON valido"},
+        {Fault::not_object, ServiceFailure::other, "risposta del servizio di ricerca non valida: non è un oggetto JSON"},
+        {Fault::no_results, ServiceFailure::no_result, "Nessuna località trovata per 'Milano'."},
+        {Fault::empty_results, ServiceFailure::no_result, "Nessuna località trovata per 'Milano'."},
+    };
+    service.add_place("Milano", FakeOpenMeteo::place("Milano", 45.46, 9.19));
+    for (const auto& c : cases) {
+        service.set_geocoding_fault(c.fault);
+        const auto [kind, description] = failure_of([] { find_location("Milano"); });
+        EXPECT_EQ(kind, c.kind) << description;
+        EXPECT_EQ(description, c.description);
+    }
+}
+
+TEST_F(ServiceClient, ForecastFailuresAreRequestFailures)
+{
+    for (Fault fault : {Fault::http_400, Fault::http_500, Fault::not_json, Fault::close_connection}) {
+        service.set_forecast_fault(fault);
+        EXPECT_EQ(failure_of([] { read_weather(45, 9); }).first, ServiceFailure::request);
+    }
+}
+
+TEST_F(ServiceClient, WaitingForDataTimesOutButASlowDripDoesNot)
+{
+    service.set_forecast_fault(Fault::hang);
+    const auto started = std::chrono::steady_clock::now();
+    const auto [kind, description] = failure_of([] { read_weather(45, 9); });
+    EXPECT_EQ(kind, ServiceFailure::request);
+    EXPECT_EQ(description, "nessuna risposta dal servizio entro 2 secondi");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    service.release_hangs();
+
+    // A piece every 400 ms: the whole answer takes far longer than the time-out, but no
+    // single wait does.
+    service.set_forecast_fault(Fault::slow_drip);
+    service.set_drip_interval(std::chrono::milliseconds(400));
+    point_at(service.ca_file(), std::chrono::milliseconds(1000));
+    EXPECT_EQ(read_weather(45, 9)["timezone"], "Europe/Rome");
+}
+
+TEST_F(ServiceClient, RefusesAnUntrustedCertificate)
+{
+    point_at("", std::chrono::milliseconds(1500));
+    const auto [kind, description] = failure_of([] { read_weather(45, 9); });
+    EXPECT_EQ(kind, ServiceFailure::request);
+    EXPECT_NE(description.find("certificate"), std::string::npos) << description;
+}
+
+TEST_F(ServiceClient, NoConnectionIsARequestFailure)
+{
+    set_service_endpoints({"https://127.0.0.1:1", "https://127.0.0.1:1", service.ca_file(), std::chrono::seconds(2)});
+    EXPECT_EQ(failure_of([] { find_location("Milano"); }).first, ServiceFailure::request);
+}
+
+TEST(LocationCoordinate, NamesTheMissingField)
+{
+    const Location partial = {{"name", "X"}, {"latitude", 1}};
+    EXPECT_EQ(location_coordinate(partial, "latitude"), 1);
+    try {
+        location_coordinate(partial, "longitude");
+        FAIL();
+    } catch (const ServiceError& error) {
+        EXPECT_EQ(error.kind(), ServiceFailure::other);
+        EXPECT_STREQ(error.what(), "'longitude'");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "weather/http_get.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+// A body larger than this is refused: the real answers are a few kilobytes, and a broken
+// server must not be able to exhaust memory.
+constexpr std::size_t max_body_bytes = 8 * 1024 * 1024;
+
+struct Transfer {
+    std::string body;
+    bool too_large = false;
+    bool stalled = false;
+    std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
+    std::chrono::milliseconds timeout{};
+    curl_off_t last_downloaded = 0;
+    curl_off_t last_uploaded = 0;
+};
+
+size_t on_body(char* data, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    transfer->last_activity = std::chrono::steady_clock::now();
+    if (transfer->body.size() + bytes > max_body_bytes) {
+        transfer->too_large = true;
+        return 0;  // makes libcurl stop with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+size_t on_header(char*, size_t size, size_t count, void* user)
+{
+    static_cast<Transfer*>(user)->last_activity = std::chrono::steady_clock::now();
+    return size * count;
+}
+
+// Called by libcurl about once a second: ends a transfer that has waited for data longer
+// than the time-out. The connection phase has libcurl's own connect time-out.
+int on_progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (downloaded != transfer->last_downloaded || uploaded != transfer->last_uploaded) {
+        transfer->last_downloaded = downloaded;
+        transfer->last_uploaded = uploaded;
+        transfer->last_activity = now;
+    }
+    if (now - transfer->last_activity > transfer->timeout) {
+        transfer->stalled = true;
+        return 1;
+    }
+    return 0;
+}
+
+void init_curl_once()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyHandle {
+    CURL* handle = curl_easy_init();
+    ~EasyHandle() { curl_easy_cleanup(handle); }
+};
+
+[[noreturn]] void fail(const std::string& description)
+{
+    throw ServiceError(ServiceFailure::request, description);
+}
+
+}  // namespace
+
+std::string form_encode(const QueryParameters& query)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const auto& [key, value] : query) {
+        if (!out.empty())
+            out += '&';
+        for (const std::string* text : {&key, &value}) {
+            for (const unsigned char c : *text) {
+                if (std::isalnum(c) && c < 0x80)
+                    out += static_cast<char>(c);
+                else if (c == '-' || c == '.' || c == '_' || c == '~')
+                    out += static_cast<char>(c);
+                else if (c == ' ')
+                    out += '+';
+                else {
+                    out += '%';
+                    out += hex[c >> 4];
+                    out += hex[c & 0x0F];
+                }
+            }
+            if (text == &key)
+                out += '=';
+        }
+    }
+    return out;
+}
+
+std::string http_get(const std::string& url, const QueryParameters& query, const ServiceEndpoints& endpoints)
+{
+    init_curl_once();
+    EasyHandle easy;
+    if (!easy.handle)
+        fail("impossibile inizializzare il client HTTP");
+
+    Transfer transfer;
+    transfer.timeout = endpoints.timeout;
+    char error_text[CURL_ERROR_SIZE] = {};
+    const std::string full_url = url + '?' + form_encode(query);
+    const long connect_ms = static_cast<long>(endpoints.timeout.count());
+
+    CURL* h = easy.handle;
+    curl_easy_setopt(h, CURLOPT_URL, full_url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!endpoints.extra_ca_file.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, endpoints.extra_ca_file.c_str());  // system folder stays trusted
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode result = curl_easy_perform(h);
+    const long seconds = static_cast<long>((endpoints.timeout.count() + 999) / 1000);
+    if (transfer.too_large)
+        fail("risposta del servizio troppo grande (oltre 8 MiB)");
+    if (transfer.stalled)
+        fail("nessuna risposta dal servizio entro " + std::to_string(seconds) + " secondi");
+    if (result != CURLE_OK)
+        fail(error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(result)));
+
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 400)
+        fail("il servizio ha risposto con lo stato HTTP " + std::to_string(status));
+    return transfer.body;
+}
