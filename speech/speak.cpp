@@ -1,0 +1,113 @@
+#include "speech/speak.h"
+
+#include "app/paths.h"
+#include "speech/piper.h"
+#include "speech/sound_player.h"
+#include "speech/speech_turn.h"
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr char VOICE_MODEL_NAME[] = "it_IT-serena-medium.onnx";
+constexpr char OUTPUT_FILE_NAME[] = "response.wav";
+
+// A path as UTF-8 text, for the report lines.
+std::string utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+bool file_exists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const bool found = std::filesystem::exists(path, error);
+    if (error)
+        throw std::runtime_error("impossibile controllare " + utf8(path) + ": " + error.message());
+    return found;
+}
+
+void remove_file(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error)
+        throw std::runtime_error("impossibile eliminare " + utf8(path) + ": " + error.message());
+}
+
+// One announcement from the checks to the end of playback; the caller holds the turn.
+void speak_in_turn(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report)
+{
+    try {
+        const std::filesystem::path base = std::filesystem::path(install_dir).make_preferred();
+        const std::filesystem::path piper_dir = base / "piper";
+        const std::filesystem::path program = piper_dir / PIPER_PROGRAM_NAME;
+        const std::filesystem::path model = piper_dir / VOICE_MODEL_NAME;
+        const std::filesystem::path output = base / OUTPUT_FILE_NAME;
+
+        if (!file_exists(program)) {
+            report << "Errore TTS: Piper non trovato: " << utf8(program) << std::endl;
+            return;
+        }
+        if (!file_exists(model)) {
+            report << "Errore TTS: modello non trovato: " << utf8(model) << std::endl;
+            return;
+        }
+        remove_file(output);
+        const PiperRun run = run_piper(program, model, output, text);
+        if (!run.succeeded) {
+            report << "Errore Piper:\n" << run.standard_error << std::endl;
+            return;
+        }
+        if (!file_exists(output)) {
+            report << "Errore TTS: response.wav non è stato creato\n"
+                   << "STDOUT: " << run.standard_output << '\n'
+                   << "STDERR: " << run.standard_error << std::endl;
+            return;
+        }
+        play_wav_to_end(output);
+    } catch (const std::exception& failure) {
+        report << "Errore TTS: " << failure.what() << std::endl;
+    } catch (...) {
+        report << "Errore TTS: errore sconosciuto" << std::endl;
+    }
+}
+
+}  // namespace
+
+void speak(const std::string& text)
+{
+    speak(text, base_dir(), std::cout);
+}
+
+void speak(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report)
+{
+    const SpeechTurn turn;
+    turn.wait();
+    speak_in_turn(text, install_dir, report);
+}
+
+void speak_in_background(std::string text)
+{
+    speak_in_background(std::move(text), base_dir());
+}
+
+void speak_in_background(std::string text, std::filesystem::path install_dir)
+{
+    // The ticket is taken here, on the calling thread, so the order of the calls is kept.
+    auto turn = std::make_unique<const SpeechTurn>();
+    try {
+        std::thread([turn = std::move(turn), text = std::move(text), install_dir = std::move(install_dir)] {
+            turn->wait();
+            speak_in_turn(text, install_dir, std::cout);
+        }).detach();
+    } catch (const std::system_error& failure) {
+        // The ticket went with the thread that never ran, and is skipped.
+        std::cout << "Errore TTS: impossibile avviare l'annuncio: " << failure.what() << std::endl;
+    }
+}

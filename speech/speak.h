@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+// Speech output: the only place where the program makes sound. Piper, in the "piper" folder
+// of the install directory, turns the text into "response.wav" there, which is then played
+// to its end. Announcements run one at a time, in the order in which they were started.
+// Nothing is thrown and the window is never touched: every problem is a line on standard
+// output and the announcement is dropped.
+
+// Speaks the text and returns when the sound has ended (or at the first failure).
+void speak(const std::string& text);
+
+// Starts speaking the text on a thread of its own and returns at once. Announcements keep
+// the order of these calls; nothing waits for them.
+void speak_in_background(std::string text);
+
+// The same with the install directory given, and for speak the stream that takes the
+// report lines, so tests can use a fake install.
+void speak(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report);
+void speak_in_background(std::string text, std::filesystem::path install_dir);
