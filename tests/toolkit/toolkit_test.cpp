@@ -1,0 +1,256 @@
+#include "toolkit/theme.h"
+#include "toolkit/themed_button.h"
+#include "toolkit/themed_entry.h"
+#include "toolkit/themed_frame.h"
+#include "toolkit/themed_label.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+// Lets failures print QStrings (and lists of them) as text.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The program puts the theme in place before it makes any widget; so do these tests.
+class DarkTheme : public ::testing::Environment {
+public:
+    void SetUp() override { apply_dark_theme(); }
+};
+const auto* const dark_theme = ::testing::AddGlobalTestEnvironment(new DarkTheme);
+
+QString pixel_text(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y).name().toUpper();
+}
+
+// Pixels of exactly this colour: the fully covered pixels of text drawn in it.
+int count_pixels(const QImage& image, const QString& color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += pixel_text(image, x, y) == color;
+    }
+    return count;
+}
+
+// A window filled with the background colour of the program, for widgets to sit on.
+class ThemedWidgets : public ::testing::Test {
+protected:
+    ThemedWidgets()
+    {
+        window.setAutoFillBackground(true);
+        QPalette colors = window.palette();
+        colors.setColor(QPalette::Window, QColor("#0E1A26"));
+        window.setPalette(colors);
+        window.resize(300, 200);
+    }
+
+    QWidget window;
+};
+
+// How code that recolours the window reaches each kind of widget: make it with some
+// colours, set others, read them back.
+struct ColourAccess {
+    const char* kind;
+    std::function<QWidget*(QWidget* parent, const QStringList& colors)> make;
+    std::function<void(QWidget* widget, const QStringList& colors)> set;
+    std::function<QStringList(QWidget* widget)> get;
+};
+
+const ColourAccess COLOUR_ACCESS[] = {
+    {"frame",
+     [](QWidget* parent, const QStringList& c) { return new ThemedFrame(parent, c[0], 14, 1, c[1]); },
+     [](QWidget* w, const QStringList& c) {
+         static_cast<ThemedFrame*>(w)->set_fill(c[0]);
+         static_cast<ThemedFrame*>(w)->set_border_color(c[1]);
+     },
+     [](QWidget* w) {
+         const auto* frame = static_cast<ThemedFrame*>(w);
+         return QStringList{frame->fill(), frame->border_color()};
+     }},
+    {"label",
+     [](QWidget* parent, const QStringList& c) { return new ThemedLabel(parent, "Città", c[0], themed_font(13)); },
+     [](QWidget* w, const QStringList& c) { static_cast<ThemedLabel*>(w)->set_text_color(c[0]); },
+     [](QWidget* w) { return QStringList{static_cast<ThemedLabel*>(w)->text_color()}; }},
+    {"entry",
+     [](QWidget* parent, const QStringList& c) {
+         return new ThemedEntry(parent, EntryStyle{c[0], c[1], c[2], c[3]}, "Cerca una città...");
+     },
+     [](QWidget* w, const QStringList& c) { static_cast<ThemedEntry*>(w)->set_colors(c[0], c[1], c[2], c[3]); },
+     [](QWidget* w) {
+         const auto* entry = static_cast<ThemedEntry*>(w);
+         return QStringList{entry->fill(), entry->border_color(), entry->text_color(), entry->placeholder_color()};
+     }},
+    {"button",
+     [](QWidget* parent, const QStringList& c) { return new ThemedButton(parent, "CERCA", ButtonStyle{c[0], c[1], c[2]}); },
+     [](QWidget* w, const QStringList& c) { static_cast<ThemedButton*>(w)->set_colors(c[0], c[1], c[2]); },
+     [](QWidget* w) {
+         const auto* button = static_cast<ThemedButton*>(w);
+         return QStringList{button->fill(), button->hover_color(), button->text_color()};
+     }},
+};
+
+TEST_F(ThemedWidgets, ColourTextsReadBackExactlyAsGivenAndAsSet)
+{
+    // Distinct texts in every slot, so that a getter reading the wrong colour shows.
+    const QStringList day{"#162738", "transparent", "#F2F6FA", "#718699"};
+    const QStringList night{"#101D29", "#20394C", "transparent", "#687D8E"};
+    for (const ColourAccess& access : COLOUR_ACCESS) {
+        SCOPED_TRACE(access.kind);
+        QWidget* widget = access.make(&window, day);
+        const int used = access.get(widget).size();
+        EXPECT_EQ(access.get(widget), day.mid(0, used));
+        access.set(widget, night);
+        EXPECT_EQ(access.get(widget), night.mid(0, used));
+    }
+}
+
+TEST_F(ThemedWidgets, LabelShowsMarkupLiterally)
+{
+    const QString markup = "<b>Città</b>";
+    ThemedLabel label(&window, markup, "#F2F6FA", themed_font(13));
+    // Read as rich text it would be only as wide as the bold word.
+    EXPECT_GE(label.sizeHint().width(), QFontMetrics(label.font()).horizontalAdvance(markup));
+}
+
+TEST_F(ThemedWidgets, LabelKeepsAndDropsItsImage)
+{
+    ThemedLabel label(&window, "", "#F2F6FA", themed_font(13));
+    QPixmap icon(20, 20);
+    icon.fill(Qt::red);
+    label.set_image(icon);
+    EXPECT_EQ(label.image().cacheKey(), icon.cacheKey());
+    label.set_image(QPixmap());
+    EXPECT_TRUE(label.image().isNull());
+}
+
+TEST(ThemedFont, SizeWeightAndAnInstalledFamily)
+{
+    const struct {
+        QString family;
+        QString expected_family;  // empty: any installed serif will do
+    } cases[] = {
+        {"", QFontInfo(QApplication::font()).family()},
+        {"Cambria", "Caladea"},
+        {"No Such Family", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family.toStdString());
+        const QFontInfo info(themed_font(32, true, c.family));
+        EXPECT_EQ(info.pixelSize(), 32);
+        EXPECT_TRUE(info.bold());
+        // The emoji font fills in symbols only; as the main family it would draw digits as emoji.
+        EXPECT_NE(info.family(), "Noto Color Emoji");
+        EXPECT_TRUE(QFontDatabase::hasFamily(info.family()));
+        if (!c.expected_family.isEmpty())
+            EXPECT_EQ(info.family(), c.expected_family);
+    }
+    EXPECT_FALSE(QFontInfo(themed_font(13)).bold());
+}
+
+TEST_F(ThemedWidgets, EmojiRenderInColour)
+{
+    ThemedLabel label(&window, "📍", "#FFFFFF", themed_font(40));
+    label.adjustSize();
+    const QImage image = label.grab().toImage();
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y) {
+        for (int x = 0; x < image.width() && !red; ++x) {
+            const QColor color = image.pixelColor(x, y);
+            red = color.red() > 180 && color.green() < 90 && color.blue() < 90;
+        }
+    }
+    EXPECT_TRUE(red) << "the pin came out in the text colour, not from the colour emoji font";
+}
+
+TEST_F(ThemedWidgets, FramePaintsRoundedFillAndBorder)
+{
+    ThemedFrame frame(&window, "#162738", 14, 1, "#29445A");
+    frame.setGeometry(10, 10, 100, 60);
+    ThemedFrame hollow(&window, "transparent", 14, 1, "#29445A");
+    hollow.setGeometry(150, 10, 100, 60);
+
+    QImage image = window.grab().toImage();
+    EXPECT_EQ(pixel_text(image, 10, 10), "#0E1A26");   // outside the rounded corner
+    EXPECT_EQ(pixel_text(image, 10, 40), "#29445A");   // the border band along the left side
+    EXPECT_EQ(pixel_text(image, 11, 40), "#162738");   // just inside it
+    EXPECT_EQ(pixel_text(image, 60, 40), "#162738");
+    EXPECT_EQ(pixel_text(image, 150, 40), "#29445A");
+    EXPECT_EQ(pixel_text(image, 200, 40), "#0E1A26");  // a transparent fill shows the parent
+
+    frame.set_fill("#101D29");
+    frame.set_border_color("#20394C");
+    image = window.grab().toImage();
+    EXPECT_EQ(pixel_text(image, 10, 40), "#20394C");
+    EXPECT_EQ(pixel_text(image, 60, 40), "#101D29");
+}
+
+TEST_F(ThemedWidgets, ButtonShowsHoverColourOnlyWhileEnabledAndHovered)
+{
+    ThemedButton button(&window, "CERCA", ButtonStyle{"#2D8CFF", "#2177D8", "#DCE4EE", 100, 36, 10, themed_font(13)});
+    EXPECT_EQ(button.size(), QSize(100, 36));
+    const auto centre_left = [&] { return pixel_text(button.grab().toImage(), 12, 18); };
+    EXPECT_EQ(centre_left(), "#2D8CFF");
+
+    QEnterEvent enter(QPointF(12, 18), QPointF(12, 18), QPointF(12, 18));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(centre_left(), "#2177D8");
+    button.setEnabled(false);
+    EXPECT_EQ(centre_left(), "#2D8CFF");
+    button.setEnabled(true);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(centre_left(), "#2D8CFF");
+}
+
+TEST_F(ThemedWidgets, DisabledButtonDimsItsText)
+{
+    ThemedButton button(&window, "CERCA", ButtonStyle{"#2D8CFF", "#2177D8", "#FFFFFF", 100, 36, 10, themed_font(16, true)});
+    EXPECT_GT(count_pixels(button.grab().toImage(), "#FFFFFF"), 0);
+    button.setEnabled(false);
+    EXPECT_EQ(count_pixels(button.grab().toImage(), "#FFFFFF"), 0);
+}
+
+TEST_F(ThemedWidgets, EntryPlaceholderShowsOnlyWhileEmptyAndUnfocused)
+{
+    ThemedEntry entry(&window, EntryStyle{"#10202E", "#29445A", "#F2F6FA", "#718699", 36, 10, 2, themed_font(16)},
+                      "Cerca una città...");
+    entry.setGeometry(10, 10, 250, 36);
+    ThemedEntry other(&window, EntryStyle{"#10202E", "#29445A", "#F2F6FA", "#718699"}, "");
+    other.setGeometry(10, 60, 250, 28);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other.setFocus();
+
+    const QImage unfocused = entry.grab().toImage();
+    EXPECT_EQ(pixel_text(unfocused, 1, 18), "#29445A");
+    EXPECT_EQ(pixel_text(unfocused, 20, 5), "#10202E");
+    EXPECT_GT(count_pixels(unfocused, "#718699"), 0);
+
+    entry.setFocus();
+    EXPECT_EQ(count_pixels(entry.grab().toImage(), "#718699"), 0);
+    EXPECT_EQ(entry.placeholderText(), "Cerca una città...");
+
+    other.setFocus();
+    EXPECT_GT(count_pixels(entry.grab().toImage(), "#718699"), 0);
+    entry.setText("Forlì");
+    EXPECT_EQ(count_pixels(entry.grab().toImage(), "#718699"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "toolkit/theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace {
+
+// Fonts that fill in, in this order, for characters the chosen family lacks.
+const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji"};
+
+// An installed family for the one asked for. It must be installed: for a missing first
+// family Qt would draw all text with the next one in the list, a symbol font.
+QString installed_family(const QString& family)
+{
+    if (family.isEmpty()) {
+        static const QString default_family = QFontInfo(QApplication::font()).family();
+        return default_family;
+    }
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    // Caladea is drawn to Cambria's metrics; any other missing family gets a serif.
+    if (family == "Cambria" && QFontDatabase::hasFamily("Caladea"))
+        return "Caladea";
+    QFont serif(family);
+    serif.setStyleHint(QFont::Serif);
+    return QFontInfo(serif).family();
+}
+
+}  // namespace
+
+void apply_dark_theme()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    // Light, dark and mid shades are derived from the button and window colours.
+    QPalette palette(QColor("#333333"), QColor("#242424"));
+    const QColor text(THEME_TEXT_COLOR);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::ToolTipText, QPalette::HighlightedText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Base, QColor("#343638"));
+    palette.setColor(QPalette::AlternateBase, QColor("#2B2B2B"));
+    palette.setColor(QPalette::ToolTipBase, QColor("#2B2B2B"));
+    palette.setColor(QPalette::PlaceholderText, QColor(THEME_PLACEHOLDER_COLOR));
+    palette.setColor(QPalette::Highlight, QColor("#1F6AA5"));
+    palette.setColor(QPalette::Link, QColor("#3B8ED0"));
+    const QColor disabled_text(THEME_DISABLED_TEXT_COLOR);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled_text);
+    QApplication::setPalette(palette);
+}
+
+QFont themed_font(int pixel_size, bool bold, const QString& family)
+{
+    QFont font = QApplication::font();
+    QStringList families{installed_family(family)};
+    for (const char* symbols : SYMBOL_FAMILIES) {
+        if (!families.contains(symbols))
+            families.append(symbols);
+    }
+    font.setFamilies(families);
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+QColor color_from_text(const QString& color_text)
+{
+    if (color_text == "transparent")
+        return QColor(Qt::transparent);
+    return QColor(color_text);
+}

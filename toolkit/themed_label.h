@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+// A label on a transparent background (it takes its parent's fill) whose text colour is a
+// colour text. Its text is always plain: text from outside is never read as rich text.
+class ThemedLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    ThemedLabel(QWidget* parent, const QString& text, const QString& text_color, const QFont& font);
+
+    QString text_color() const;
+    void set_text_color(const QString& color);
+
+    // Shows the image in place of the text; the label holds the pixmap (and so keeps the
+    // image alive) until another image replaces it. A null pixmap removes the image.
+    void set_image(const QPixmap& image);
+    QPixmap image() const;
+
+private:
+    QString text_color_;
+};
