@@ -1,5 +1,6 @@
 #include "speech/speak.h"
 
+#include "app/background_work.h"
 #include "app/paths.h"
 #include "speech/piper.h"
 #include "speech/sound_player.h"
@@ -9,7 +10,6 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 
 namespace {
 
@@ -100,12 +100,12 @@ void speak_in_background(std::string text)
 void speak_in_background(std::string text, std::filesystem::path install_dir)
 {
     // The ticket is taken here, on the calling thread, so the order of the calls is kept.
-    auto turn = std::make_unique<const SpeechTurn>();
+    auto turn = std::make_shared<const SpeechTurn>();
     try {
-        std::thread([turn = std::move(turn), text = std::move(text), install_dir = std::move(install_dir)] {
+        start_background([turn = std::move(turn), text = std::move(text), install_dir = std::move(install_dir)] {
             turn->wait();
             speak_in_turn(text, install_dir, std::cout);
-        }).detach();
+        });
     } catch (const std::system_error& failure) {
         // The ticket went with the thread that never ran, and is skipped.
         std::cout << "Errore TTS: impossibile avviare l'annuncio: " << failure.what() << std::endl;

@@ -22,6 +22,7 @@ struct FakeOpenMeteo::State {
     bool stopping = false;
     std::map<std::string, json> places;
     std::deque<json> readings;
+    bool front_served = false;  // the first queued reading has been answered once
     Fault geocoding_fault = Fault::none;
     Fault forecast_fault = Fault::none;
     std::chrono::milliseconds drip_interval{200};
@@ -108,9 +109,10 @@ FakeOpenMeteo::FakeOpenMeteo() : state_(std::make_shared<State>())
             s.requests.push_back(req.path + "?" + req.target.substr(req.target.find('?') + 1));
             ++s.forecast_count;
             fault = s.forecast_fault;
-            body = s.readings.empty() ? weather() : s.readings.front();
-            if (s.readings.size() > 1)
+            if (s.front_served && s.readings.size() > 1)
                 s.readings.pop_front();
+            body = s.readings.empty() ? weather() : s.readings.front();
+            s.front_served = !s.readings.empty();
         }
         s.respond(fault, body, res);
     });

@@ -33,7 +33,8 @@ public:
 
     // Geocoding: a search for `name` answers with these results (in order).
     void add_place(const std::string& name, nlohmann::json location);
-    // Forecast: each request takes the next queued reading; the last one is repeated.
+    // Forecast: each request answers with the next queued reading; the last one stays and
+    // answers again until another is queued. With none queued, weather() answers.
     void queue_weather(nlohmann::json response);
     void set_geocoding_fault(Fault fault);
     void set_forecast_fault(Fault fault);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// Background work that never keeps the process alive: lookups, polls and announcements run
+// on detached threads, and their results reach the UI thread as queued calls.
+
+// Runs `body` on a new detached thread.
+void start_background(std::function<void()> body);
+
+// True while any thread started by start_background has not finished.
+bool background_work_running();
+
+// Queues `work` to run on the UI thread at the next turn of the event loop. Dropped once
+// stop_posting_to_ui has been called, so a late worker never touches a finished application.
+void post_to_ui(std::function<void()> work);
+void stop_posting_to_ui();

@@ -1,0 +1,245 @@
+#include "app/main_window.h"
+
+#include "app/background_work.h"
+#include "app/clock.h"
+#include "app/paths.h"
+#include "panels/weather_icons.h"
+#include "settings/settings_store.h"
+#include "speech/speak.h"
+#include "toolkit/theme.h"
+#include "toolkit/themed_button.h"
+#include "toolkit/themed_entry.h"
+#include "toolkit/themed_frame.h"
+#include "toolkit/themed_label.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// Puts `widget` into `layout` with outer spacing around it (left, top, right, bottom).
+void add_padded(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch = 0,
+                Qt::Alignment alignment = {})
+{
+    auto* box = new QVBoxLayout;
+    box->setContentsMargins(padding);
+    box->addWidget(widget, 0, alignment);
+    layout->addLayout(box, stretch);
+}
+
+// A footer panel: a bordered frame with a bold title and a text label under it.
+ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, const QString& title,
+                              const QString& text)
+{
+    auto* panel = new ThemedFrame(nullptr, PANEL_COLOR, 14, 1, BORDER_COLOR);
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* cell = new QVBoxLayout;
+    cell->setContentsMargins(padding);
+    cell->addWidget(panel);
+    grid->addLayout(cell, 0, column);
+
+    auto* column_box = new QVBoxLayout(panel);
+    column_box->setContentsMargins(0, 0, 0, 0);
+    column_box->setSpacing(0);
+    add_padded(column_box, new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true)), {16, 2, 16, 2}, 0,
+               Qt::AlignLeft);
+    auto* label = new ThemedLabel(panel, text, SECONDARY_TEXT, themed_font(11));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    add_padded(column_box, label, {16, 0, 16, 10}, 0, Qt::AlignLeft);
+    column_box->addStretch(1);
+    return label;
+}
+
+}  // namespace
+
+int window_height_for_scale(double scale)
+{
+    return static_cast<int>(std::trunc(745.0 - (scale - 1.0) * (745.0 - 700.0) / 0.5));
+}
+
+Brivola::Brivola()
+    : announce([](std::string text) { speak_in_background(std::move(text)); }), alive_(std::make_shared<Alive>(Alive{this}))
+{
+    apply_dark_theme();
+    setWindowTitle(APP_TITLE);
+    const double scale = screen() ? screen()->devicePixelRatio() : 1.0;
+    resize(1100, window_height_for_scale(scale));
+    setMinimumSize(size());
+    auto* central = new ThemedFrame(this, BG_COLOR);
+    central->setFocusPolicy(Qt::ClickFocus);
+    setCentralWidget(central);
+    if (std::filesystem::exists(icon_path()))
+        setWindowIcon(QIcon(QString::fromStdString(icon_path().string())));
+
+    const Settings settings = load_settings();
+    default_city = settings.default_city;
+    interface_language = settings.interface_language;
+    update_interval_seconds = settings.update_interval;
+    voice_gender = settings.voice_gender;
+
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _build_header();
+    _build_main_area();
+    _build_footer();
+
+    if (!default_city.empty()) {
+        city_entry->setText(QString::fromStdString(default_city));
+        _after(100, [this] { _start_search(); });
+    }
+}
+
+Brivola::~Brivola()
+{
+    alive_->window = nullptr;
+}
+
+void Brivola::_build_header()
+{
+    auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
+    auto* header = new ThemedFrame(centralWidget(), BG_COLOR, 0);
+    add_padded(column, header, {28, 10, 28, 5});
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* title_frame = new ThemedFrame(header);
+    auto* title_column = new QVBoxLayout(title_frame);
+    title_column->setContentsMargins(0, 0, 0, 0);
+    title_column->setSpacing(0);
+    title_column->addWidget(new ThemedLabel(title_frame, "Brivola", TEXT_COLOR, themed_font(30, true)), 0,
+                            Qt::AlignLeft);
+    add_padded(title_column,
+               new ThemedLabel(title_frame, "Brivola • monitoraggio in tempo reale", SECONDARY_TEXT, themed_font(13)),
+               {0, 1, 0, 0}, 0, Qt::AlignLeft);
+    row->addWidget(title_frame);
+
+    auto* search_frame = new ThemedFrame(header, PANEL_COLOR, 14);
+    add_padded(row, search_frame, {25, 0, 15, 0}, 1);
+    auto* search_row = new QHBoxLayout(search_frame);
+    search_row->setContentsMargins(0, 0, 0, 0);
+    search_row->setSpacing(0);
+    EntryStyle entry_style{"#10202E", BORDER_COLOR, TEXT_COLOR, "#718699", 36, 10};
+    entry_style.font = themed_font(16);
+    city_entry = new ThemedEntry(search_frame, entry_style,
+                                 default_city.empty() ? "Cerca una città..." : "Cerca un'altra città...");
+    add_padded(search_row, city_entry, {8, 6, 6, 6}, 1);
+    ButtonStyle search_style{ACCENT_COLOR, "#2177D8", THEME_TEXT_COLOR, 100, 36, 10};
+    search_style.font = themed_font(13);
+    search_button = new ThemedButton(search_frame, "CERCA", search_style);
+    add_padded(search_row, search_button, {0, 6, 8, 6});
+    connect(city_entry, &QLineEdit::returnPressed, this, &Brivola::_start_search);
+    connect(search_button, &QPushButton::clicked, this, &Brivola::_start_search);
+
+    ButtonStyle settings_style{PANEL_COLOR_2, "#24445D", TEXT_COLOR, 145, 36, 10};
+    settings_style.font = themed_font(13);
+    row->addWidget(new ThemedButton(header, "⚙  IMPOSTAZIONI", settings_style), 0, Qt::AlignVCenter);
+
+    auto* clock_frame = new ThemedFrame(header, PANEL_COLOR_2, 12);
+    clock_frame->setFixedSize(150, 38);
+    add_padded(row, clock_frame, {4, 0, 10, 0}, 0, Qt::AlignVCenter);
+    auto* clock_box = new QVBoxLayout(clock_frame);
+    clock_box->setContentsMargins(5, 2, 5, 2);
+    clock_label = new ThemedLabel(clock_frame, "--:--:--", TEXT_COLOR, themed_font(32, true, "Cambria"));
+    clock_label->setAlignment(Qt::AlignCenter);
+    clock_box->addWidget(clock_label);
+    _update_clock();
+}
+
+void Brivola::_build_main_area()
+{
+    auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
+    main = new ThemedFrame(centralWidget());
+    add_padded(column, main, {28, 0, 28, 14}, 1);
+    auto* grid = new QGridLayout(main);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+void Brivola::_build_footer()
+{
+    auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
+    auto* footer = new ThemedFrame(centralWidget());
+    add_padded(column, footer, {28, 0, 28, 12});
+    auto* grid = new QGridLayout(footer);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int i = 0; i < 3; ++i)
+        grid->setColumnStretch(i, 1);
+
+    location_info_label = add_footer_panel(grid, 0, {0, 0, 5, 0}, "📍  INFORMAZIONI LOCALITÀ",
+                                           "Provincia/Regione: --  •  Paese: --\nCoordinate: --\nAltitudine: -- m");
+    status_label = add_footer_panel(grid, 1, {5, 0, 5, 0}, "🕐  STATO AGGIORNAMENTO",
+                                    "Ultimo controllo: --:--:--\nUltimo dato: --/--/---- alle --:--\n"
+                                    "Prossimo aggiornamento tra: -- secondi");
+    add_footer_panel(grid, 2, {5, 0, 0, 0}, "ⓘ  CREDITI",
+                     QString(APP_TITLE) + " " + APP_VERSION +
+                         "\nFatto a mano, con cura, dal team di Brivola"
+                         "\nDati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)");
+}
+
+void Brivola::_update_clock()
+{
+    clock_label->setText(clock_now().local_now().toString("HH:mm:ss"));
+    // Re-armed on every run, whatever happened above.
+    _after(1000, [this] { _update_clock(); });
+}
+
+QPixmap Brivola::_get_forecast_icon(const nlohmann::json& weather_code, QSize size) const
+{
+    return cut_forecast_icon(QString::fromStdString(meteo_icons_path().string()), weather_code, size);
+}
+
+QPixmap Brivola::_get_weather_icon(const nlohmann::json& weather_code, QSize size, bool night) const
+{
+    const auto& sheet = night ? meteo_icons_night_path() : meteo_icons_path();
+    return cut_weather_icon(QString::fromStdString(sheet.string()), weather_code, size);
+}
+
+void Brivola::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    _close();
+}
+
+void Brivola::_close()
+{
+    running = false;
+    deleteLater();
+}
+
+QTimer* Brivola::_after(int milliseconds, std::function<void()> action)
+{
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [timer, action = std::move(action)] {
+        timer->deleteLater();
+        action();
+    });
+    timer->start(milliseconds);
+    return timer;
+}
+
+void Brivola::_post(const std::shared_ptr<Alive>& alive, std::function<void(Brivola&)> action)
+{
+    post_to_ui([alive, action = std::move(action)] {
+        if (alive->window)
+            action(*alive->window);
+    });
+}
+
+void Brivola::_set_status(const QString& text)
+{
+    status_label->setText(text);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "weather/change.h"
+#include "weather/service_client.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QTimer;
+class ThemedButton;
+class ThemedEntry;
+class ThemedFrame;
+class ThemedLabel;
+
+inline constexpr const char* APP_TITLE = "Brivola";
+inline constexpr const char* APP_VERSION = "vers. 0.4.4 beta";
+
+// The day palette. Widgets are given colours only as these texts, a few single-use
+// literals, or "transparent", so the night palette can swap them by exact match.
+inline constexpr const char* BG_COLOR = "#0E1A26";
+inline constexpr const char* PANEL_COLOR = "#162738";
+inline constexpr const char* PANEL_COLOR_2 = "#1B3043";
+inline constexpr const char* ROW_COLOR = "#122231";
+inline constexpr const char* ACCENT_COLOR = "#2D8CFF";
+inline constexpr const char* TEXT_COLOR = "#F2F6FA";
+inline constexpr const char* SECONDARY_TEXT = "#AFC0D0";
+inline constexpr const char* GREEN = "#43C77A";
+inline constexpr const char* RED = "#F06464";
+inline constexpr const char* BORDER_COLOR = "#29445A";
+
+// The window's height in logical pixels at a display scaling factor: 745 at 1.0, 700 at 1.5.
+int window_height_for_scale(double scale);
+
+// The main window: it owns every widget and all run-time state. Everything here runs on the
+// UI thread except the two worker bodies, which only post their outcome back.
+class Brivola : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Brivola();
+    ~Brivola() override;
+
+    QPixmap _get_forecast_icon(const nlohmann::json& weather_code, QSize size = {55, 55}) const;
+    QPixmap _get_weather_icon(const nlohmann::json& weather_code, QSize size = {120, 120}, bool night = false) const;
+    void _apply_night_mode(bool night);
+    void _update_clock();
+    void _build_header();
+    void _build_main_area();
+    void _build_footer();
+    void _start_search();
+    void _accept_new_location(const Location& location, const WeatherResponse& weather);
+    void _update_countdown();
+    void _schedule_next_poll();
+    void _poll_weather();
+    void _process_weather(const WeatherResponse& weather, bool force_new = false);
+    ChangeList _calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block) const;
+    void _update_forecast(const WeatherResponse& weather);
+    void _update_current_weather(const nlohmann::json& current, const nlohmann::json& units,
+                                 const std::string& data_time, const nlohmann::json& daily);
+    void _update_location_info();
+    void _update_variations(const ChangeList& changes, const nlohmann::json& units, const std::string& data_time);
+    void _show_error(const QString& message, bool retry = false);
+    void _close();
+
+    // Settings of the running program.
+    std::string default_city;
+    std::string interface_language;
+    int update_interval_seconds = 30;
+    std::string voice_gender;
+
+    // Run-time state.
+    std::optional<Location> location;
+    std::optional<nlohmann::json> current;
+    std::optional<nlohmann::json> previous_current;
+    bool running = true;
+    bool loading = false;
+    QTimer* countdown_after_id = nullptr;
+    int next_update_seconds = 0;
+    std::optional<std::string> weather_timezone;
+    bool night_mode = false;
+
+    // Hands an announcement to speech output on its own thread; tests put a recorder here.
+    std::function<void(std::string)> announce;
+
+    // Widgets that other parts of the window reach by name.
+    ThemedLabel* clock_label = nullptr;
+    ThemedEntry* city_entry = nullptr;
+    ThemedButton* search_button = nullptr;
+    ThemedLabel* location_info_label = nullptr;
+    ThemedLabel* status_label = nullptr;
+    ThemedFrame* main = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A token the workers hold: cleared when the window goes, so a late result is dropped.
+    struct Alive {
+        Brivola* window;
+    };
+
+    static void _search_worker(std::shared_ptr<Alive> alive, std::string city);
+    static void _poll_worker(std::shared_ptr<Alive> alive, Location place);
+    // Runs `action` on the UI thread if the window still exists by then.
+    static void _post(const std::shared_ptr<Alive>& alive, std::function<void(Brivola&)> action);
+    // Calls `action` once after `milliseconds`; the timer dies with the window.
+    QTimer* _after(int milliseconds, std::function<void()> action);
+    void _set_status(const QString& text);
+    void _set_search_idle();
+
+    std::shared_ptr<Alive> alive_;
+};

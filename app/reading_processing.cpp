@@ -1,0 +1,84 @@
+#include "app/main_window.h"
+
+#include "app/clock.h"
+#include "app/readings.h"
+#include "app/status_text.h"
+#include "speech/announcement.h"
+
+namespace {
+
+// Why a response cannot be shown, or nothing when it can.
+std::optional<QString> unprocessable_reason(const WeatherResponse& weather)
+{
+    const nlohmann::json& current = member_or_null(weather, "current");
+    if (!current.is_object())
+        return "Errore: la risposta del servizio non contiene le condizioni attuali ('current')";
+    if (!member_or_null(weather, "current_units").is_object())
+        return "Errore: la risposta del servizio non contiene le unità di misura ('current_units')";
+    if (!data_time_text(current))
+        return "Errore: orario del dato non leggibile: " + QString::fromStdString(member_or_null(current, "time").dump());
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Brivola::_process_weather(const WeatherResponse& weather, bool force_new)
+{
+    // A response that cannot be read leaves both readings and every panel as they are; the
+    // countdown restarts so the next poll tries again.
+    if (const auto reason = unprocessable_reason(weather)) {
+        _set_status(*reason);
+        loading = false;
+        _schedule_next_poll();
+        return;
+    }
+    const nlohmann::json& current_block = weather["current"];
+    const nlohmann::json& units = weather["current_units"];
+
+    const nlohmann::json& zone = member_or_null(weather, "timezone");
+    weather_timezone = zone.is_string() ? std::optional(zone.get<std::string>()) : std::nullopt;
+    const nlohmann::json& daily_block = member_or_null(weather, "daily");
+    const nlohmann::json daily = daily_block.is_object() ? daily_block : nlohmann::json::object();
+    if (const auto night = night_at_place(daily, weather_timezone.value_or(""), clock_now().utc_now()))
+        night_mode = *night;
+
+    const std::string data_time = *data_time_text(current_block);
+    const QString status = status_lines(QString::fromStdString(check_time_text(clock_now().local_now())),
+                                        QString::fromStdString(data_time));
+
+    if (is_new_reading(current ? &*current : nullptr, previous_current ? &*previous_current : nullptr, force_new,
+                       current_block)) {
+        const ChangeList changes = previous_current ? _calculate_changes(*previous_current, current_block) : ChangeList{};
+        current = current_block;
+        _update_current_weather(current_block, units, data_time, daily);
+        _update_forecast(weather);
+        _update_variations(changes, units, data_time);
+        _apply_night_mode(night_mode);
+        _update_location_info();
+        _set_status(status);
+        previous_current = current_block;
+        if (!changes.empty())
+            announce(changes_to_speech(changes));
+    } else {
+        _set_status(status);
+    }
+    loading = false;
+    _schedule_next_poll();
+}
+
+ChangeList Brivola::_calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block) const
+{
+    return calculate_changes(old_block, new_block);
+}
+
+// The panels fill these in; until then a new reading only reaches the footer.
+void Brivola::_update_current_weather(const nlohmann::json&, const nlohmann::json&, const std::string&,
+                                      const nlohmann::json&)
+{
+}
+
+void Brivola::_update_forecast(const WeatherResponse&) {}
+
+void Brivola::_update_variations(const ChangeList&, const nlohmann::json&, const std::string&) {}
+
+void Brivola::_apply_night_mode(bool) {}

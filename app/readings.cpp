@@ -1,0 +1,109 @@
+#include "app/readings.h"
+
+#include "weather/measurement_value.h"
+
+#include <QTimeZone>
+
+namespace {
+
+const nlohmann::json null_value;
+
+// A service time "YYYY-MM-DDTHH:MM" (seconds allowed) as a wall-clock date and time. It is
+// held as UTC only so that no zone of the computer's, nor its daylight-saving gaps, shifts it.
+std::optional<QDateTime> local_date_time(const nlohmann::json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    const QStringList parts = QString::fromStdString(value.get<std::string>()).split('T');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const QDate date = QDate::fromString(parts[0], Qt::ISODate);
+    const QTime time = QTime::fromString(parts[1], Qt::ISODate);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// Both sides must be numbers for a measurement to count as changed.
+bool values_differ(const std::string& key, double old_value, double new_value)
+{
+    if (key == "visibility")
+        return format_fixed(old_value / 1000.0, 1) != format_fixed(new_value / 1000.0, 1);
+    return old_value != new_value;
+}
+
+// The first element of a daily array, or null.
+const nlohmann::json& first_of(const nlohmann::json& daily, const char* key)
+{
+    const nlohmann::json& list = member_or_null(daily, key);
+    return list.is_array() && !list.empty() ? list.front() : null_value;
+}
+
+}  // namespace
+
+const nlohmann::json& member_or_null(const nlohmann::json& object, const char* key)
+{
+    if (!object.is_object())
+        return null_value;
+    const auto it = object.find(key);
+    return it == object.end() ? null_value : *it;
+}
+
+bool is_new_reading(const nlohmann::json* last, const nlohmann::json* previous, bool force_new,
+                    const nlohmann::json& current)
+{
+    if (!last || force_new || !previous)
+        return true;
+    return member_or_null(current, "time") != member_or_null(*last, "time");
+}
+
+ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block)
+{
+    ChangeList changes;
+    for (const char* key : CHANGE_KEY_ORDER) {
+        const nlohmann::json& old_value = member_or_null(old_block, key);
+        const nlohmann::json& new_value = member_or_null(new_block, key);
+        const auto old_number = number_value(old_value);
+        const auto new_number = number_value(new_value);
+        if (old_number && new_number && values_differ(key, *old_number, *new_number))
+            changes.push_back({key, old_value, new_value});
+    }
+    return changes;
+}
+
+std::optional<bool> night_at_place(const nlohmann::json& daily, const std::string& timezone,
+                                   const QDateTime& utc_now)
+{
+    const nlohmann::json& sunrise_value = first_of(daily, "sunrise");
+    const nlohmann::json& sunset_value = first_of(daily, "sunset");
+    if (timezone.empty() || !sunrise_value.is_string() || !sunset_value.is_string() ||
+        sunrise_value.get<std::string>().empty() || sunset_value.get<std::string>().empty())
+        return std::nullopt;
+    const QTimeZone zone(QByteArray::fromStdString(timezone));
+    if (!zone.isValid())
+        return std::nullopt;
+    const auto sunrise = local_date_time(sunrise_value);
+    const auto sunset = local_date_time(sunset_value);
+    if (!sunrise || !sunset)
+        return std::nullopt;
+    // The place's wall-clock time, compared without a zone against the service's local times.
+    const QDateTime place = utc_now.toTimeZone(zone);
+    const QDateTime local(place.date(), place.time(), Qt::UTC);
+    return local < *sunrise || local >= *sunset;
+}
+
+std::optional<std::string> data_time_text(const nlohmann::json& current)
+{
+    const nlohmann::json& time = member_or_null(current, "time");
+    if (time.is_null() || (time.is_string() && time.get<std::string>().empty()))
+        return "N/D";
+    const auto parsed = local_date_time(time);
+    if (!parsed)
+        return std::nullopt;
+    return parsed->toString("dd/MM/yyyy 'alle' HH:mm").toStdString();
+}
+
+std::string check_time_text(const QDateTime& local_now)
+{
+    return local_now.toString("HH:mm:ss").toStdString();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "weather/change.h"
+
+#include <QDateTime>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+// The pure logic of readings: whether a fetched reading is new, what changed since the
+// previous one, whether it is night at the place, and the texts of its times.
+
+// The measurement keys in the order in which changes are listed and spoken.
+inline constexpr const char* CHANGE_KEY_ORDER[] = {
+    "weather_code", "temperature_2m", "apparent_temperature", "relative_humidity_2m",
+    "precipitation", "rain", "showers", "snowfall", "cloud_cover", "pressure_msl",
+    "surface_pressure", "wind_speed_10m", "wind_direction_10m", "wind_gusts_10m", "visibility",
+};
+
+// A reading is new when forced, when there is no last or previous reading, or when the
+// `time` of its current block differs from the last reading's (a missing time is null).
+bool is_new_reading(const nlohmann::json* last, const nlohmann::json* previous, bool force_new,
+                    const nlohmann::json& current);
+
+// The changes from `old_block` to `new_block` in CHANGE_KEY_ORDER. A value that is missing,
+// null or not a number on either side is no change; visibility is compared in kilometres
+// with one decimal, as printed; the rest as numbers (12 equals 12.0).
+ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block);
+
+// Whether it is night at the place now: before the first sunrise or at or after the first
+// sunset of the daily block, against the present local time of `timezone`. Nothing when the
+// zone or either time is missing or unreadable.
+std::optional<bool> night_at_place(const nlohmann::json& daily, const std::string& timezone,
+                                   const QDateTime& utc_now);
+
+// The `time` of a current block as "dd/mm/YYYY alle HH:MM", in the place's own time;
+// "N/D" without a time; nothing when the time is not a date-time.
+std::optional<std::string> data_time_text(const nlohmann::json& current);
+
+// The computer's clock as "HH:MM:SS".
+std::string check_time_text(const QDateTime& local_now);
+
+// The value of `key` in a JSON object, or null when the object lacks it or is no object.
+const nlohmann::json& member_or_null(const nlohmann::json& object, const char* key);

@@ -1,0 +1,78 @@
+#include "app/main_window.h"
+
+#include "app/background_work.h"
+#include "app/status_text.h"
+#include "app/location_text.h"
+#include "toolkit/themed_button.h"
+#include "toolkit/themed_entry.h"
+#include "toolkit/themed_label.h"
+
+#include <QTimer>
+
+void Brivola::_start_search()
+{
+    const std::string city = city_entry->text().trimmed().toStdString();
+    if (city.empty() || loading)
+        return;
+    loading = true;
+    search_button->setEnabled(false);
+    search_button->setText("ATTENDI...");
+    _set_status("Ricerca località in corso...");
+    start_background([alive = alive_, city] { _search_worker(alive, city); });
+}
+
+void Brivola::_search_worker(std::shared_ptr<Alive> alive, std::string city)
+{
+    QString message;
+    try {
+        Location found = find_location(city);
+        WeatherResponse weather =
+            read_weather(location_coordinate(found, "latitude"), location_coordinate(found, "longitude"));
+        _post(alive, [found = std::move(found), weather = std::move(weather)](Brivola& window) {
+            window._accept_new_location(found, weather);
+        });
+        return;
+    } catch (const std::exception& error) {
+        message = failure_status_line(error);
+    }
+    _post(alive, [message](Brivola& window) { window._show_error(message); });
+}
+
+void Brivola::_accept_new_location(const Location& found, const WeatherResponse& weather)
+{
+    location = found;
+    city_entry->clear();
+    city_entry->setFocus();
+    centralWidget()->setFocus();
+    previous_current.reset();
+    // Processing clears `loading` itself; clearing it again here would also clear it for a
+    // poll that an interval of 0 has started meanwhile.
+    _process_weather(weather, true);
+    _set_search_idle();
+}
+
+void Brivola::_show_error(const QString& message, bool retry)
+{
+    loading = false;
+    night_mode = false;
+    if (countdown_after_id) {
+        delete countdown_after_id;
+        countdown_after_id = nullptr;
+    }
+    next_update_seconds = 0;
+    _set_search_idle();
+    _set_status(message);
+    if (retry)
+        _schedule_next_poll();
+}
+
+void Brivola::_update_location_info()
+{
+    location_info_label->setText(QString::fromStdString(location_info_text(location.value_or(Location::object()))));
+}
+
+void Brivola::_set_search_idle()
+{
+    search_button->setEnabled(true);
+    search_button->setText("CERCA");
+}

@@ -1,0 +1,161 @@
+#include "settings/settings_store.h"
+#include "window_fixture.h"
+
+#include <QPointer>
+
+using nlohmann::json;
+using Fault = FakeOpenMeteo::Fault;
+
+namespace {
+
+const QString initial_status =
+    "Ultimo controllo: --:--:--\nUltimo dato: --/--/---- alle --:--\nProssimo aggiornamento tra: -- secondi";
+const QString initial_location = "Provincia/Regione: --  •  Paese: --\nCoordinate: --\nAltitudine: -- m";
+
+TEST(WindowSize, HeightFollowsTheDisplayScale)
+{
+    const struct { double scale; int height; } cases[] = {
+        {1.0, 745}, {1.25, 722}, {1.5, 700}, {1.75, 677}, {2.0, 655}, {2.5, 610}, {3.0, 565},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(window_height_for_scale(c.scale), c.height) << c.scale;
+}
+
+TEST_F(WindowTest, StartsWithItsInitialTextsAndATickingClock)
+{
+    Brivola& w = open_window();
+    EXPECT_EQ(w.windowTitle(), "Brivola");
+    EXPECT_EQ(w.minimumSize(), QSize(1100, 745));
+    EXPECT_EQ(w.size(), QSize(1100, 745));
+    EXPECT_EQ(status(), initial_status);
+    EXPECT_EQ(w.location_info_label->text(), initial_location);
+    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(w.city_entry->placeholderText(), "Cerca una città...");
+    EXPECT_EQ(w.search_button->text(), "CERCA");
+    EXPECT_EQ(w.clock_label->text(), "10:00:00");
+
+    clock->set(local("2025-03-09T10:00:07"));
+    EXPECT_TRUE(wait_for([&] { return w.clock_label->text() == "10:00:07"; }, 2500));
+    EXPECT_EQ(status(), initial_status);  // before a reading the tick changes only the clock
+}
+
+TEST_F(WindowTest, ABlankBoxStartsNothing)
+{
+    Brivola& w = open_window();
+    for (const char* text : {"", "   "}) {
+        search(text);
+        EXPECT_FALSE(w.loading);
+        EXPECT_EQ(w.search_button->text(), "CERCA");
+        EXPECT_EQ(status(), initial_status);
+    }
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(WindowTest, SearchLooksUpTheTrimmedCityAndShowsThePlace)
+{
+    Brivola& w = open_window();
+    search("  Milano ");
+    EXPECT_TRUE(w.loading);
+    EXPECT_FALSE(w.search_button->isEnabled());
+    EXPECT_EQ(w.search_button->text(), "ATTENDI...");
+    EXPECT_EQ(status(), "Ricerca località in corso...");
+
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(w.search_button->isEnabled());
+    EXPECT_EQ(w.search_button->text(), "CERCA");
+    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_FALSE(w.city_entry->hasFocus());
+    EXPECT_EQ(w.location_info_label->text(),
+              "Località: Milano  •  Provincia/Regione: Lombardia\n"
+              "Paese: Italia  •  Coordinate: 45.46420, 9.18998\n"
+              "Altitudine: 120 metri sul livello del mare.");
+    EXPECT_EQ(status(), "Ultimo controllo: 10:00:00\nUltimo dato: 09/03/2025 alle 14:45\n"
+                        "Prossimo aggiornamento tra: 30 secondi");
+    EXPECT_EQ(service.requests().at(0).substr(0, 24), "/v1/search?name=Milano&c");
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(WindowTest, FailedLookupsShowOneLine)
+{
+    service.add_place("Senza", json{{"name", "Senza"}, {"longitude", 9.0}});
+    const struct { Fault fault; const char* city; const char* line; } cases[] = {
+        {Fault::http_400, "Milano", "Errore di rete/API: il servizio ha risposto con lo stato HTTP 400"},
+        {Fault::not_json, "Milano", "Errore di rete/API: la risposta del servizio non è JSON valido"},
+        {Fault::none, "Atlantide", "Errore: Nessuna località trovata per 'Atlantide'."},
+        {Fault::none, "Senza", "Errore: 'latitude'"},
+        {Fault::not_object, "Milano", "Errore: risposta del servizio di ricerca non valida: non è un oggetto JSON"},
+    };
+    Brivola& w = open_window();
+    for (const auto& c : cases) {
+        service.set_geocoding_fault(c.fault);
+        search(QString(" ") + c.city + " ");
+        ASSERT_TRUE(wait_idle());
+        EXPECT_EQ(status(), c.line);
+        EXPECT_EQ(w.search_button->text(), "CERCA");
+        EXPECT_TRUE(w.search_button->isEnabled());
+        EXPECT_EQ(w.city_entry->text(), QString(" ") + c.city + " ");  // the box keeps the text
+        EXPECT_FALSE(w.location.has_value());
+    }
+}
+
+TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
+{
+    Brivola& w = open_window();
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    const QString footer = w.location_info_label->text();
+    ASSERT_NE(w.countdown_after_id, nullptr);
+
+    service.set_forecast_fault(Fault::http_500);
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
+    EXPECT_EQ(w.location_info_label->text(), footer);
+    EXPECT_TRUE(w.location.has_value());
+    EXPECT_EQ(w.countdown_after_id, nullptr);
+}
+
+TEST_F(WindowTest, ASearchPressedWhileAPollRunsIsIgnored)
+{
+    Brivola& w = open_window();
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    service.set_forecast_fault(Fault::hang);
+    w.next_update_seconds = 0;
+    w._update_countdown();  // the poll starts and hangs
+    ASSERT_TRUE(w.loading);
+    search("Milano");
+    EXPECT_EQ(w.city_entry->text(), "Milano");
+    EXPECT_EQ(w.search_button->text(), "CERCA");
+    service.release_hangs();
+    EXPECT_TRUE(wait_idle());
+}
+
+TEST_F(WindowTest, AStoredDefaultCityIsSearchedAtStart)
+{
+    save_settings("Milano", "italiano", 60, "femminile");
+    Brivola& w = open_window();
+    EXPECT_EQ(w.city_entry->text(), "Milano");
+    EXPECT_EQ(w.city_entry->placeholderText(), "Cerca un'altra città...");
+    EXPECT_EQ(w.update_interval_seconds, 60);
+    EXPECT_FALSE(w.loading);  // the search waits 100 ms
+    ASSERT_TRUE(wait_for([&] { return w.location.has_value(); }));
+    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 60 secondi"));
+}
+
+TEST_F(WindowTest, ClosingDestroysTheWindowAndDropsALateLookup)
+{
+    Brivola& w = open_window();
+    service.set_geocoding_fault(Fault::hang);
+    search("Milano");
+    QPointer<Brivola> guard(window.release());
+    w.close();
+    EXPECT_FALSE(w.running);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    service.release_hangs();  // the lookup now finishes and posts to a window that is gone
+    QTest::qWait(300);
+}
+
+}  // namespace

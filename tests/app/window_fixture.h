@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/clock.h"
+#include "app/main_window.h"
+#include "support/fake_open_meteo.h"
+#include "support/temp_dir.h"
+#include "toolkit/themed_button.h"
+#include "toolkit/themed_entry.h"
+#include "toolkit/themed_label.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A main window talking to the fake service, with its own settings folder, a fixed clock
+// and a recorder in place of speech output.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_dir.path().string()));
+        set_service_endpoints({service.base_url(), service.base_url(), service.ca_file(), std::chrono::seconds(3)});
+        install_clock(clock);
+        service.add_place("Milano", FakeOpenMeteo::place("Milano", 45.4642035, 9.189982));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        install_clock(nullptr);
+        set_service_endpoints(build_service_endpoints());
+    }
+
+    Brivola& open_window()
+    {
+        window = std::make_unique<Brivola>();
+        window->announce = [this](std::string text) { announced.push_back(std::move(text)); };
+        window->show();
+        window->activateWindow();
+        return *window;
+    }
+
+    // Types `city` into the search box and presses Enter.
+    void search(const QString& city)
+    {
+        window->city_entry->setFocus();
+        window->city_entry->setText(city);
+        QTest::keyClick(window->city_entry, Qt::Key_Return);
+    }
+
+    static bool wait_for(const std::function<bool()>& condition, int milliseconds = 8000)
+    {
+        return QTest::qWaitFor(condition, milliseconds);
+    }
+
+    bool wait_idle() { return wait_for([this] { return !window->loading; }); }
+
+    QString status() const { return window->status_label->text(); }
+
+    // Each distinct status text shown while `condition` becomes true.
+    std::vector<QString> watch_status_until(const std::function<bool()>& condition, int milliseconds = 10000)
+    {
+        std::vector<QString> seen;
+        wait_for([&] {
+            if (seen.empty() || seen.back() != status())
+                seen.push_back(status());
+            return condition();
+        }, milliseconds);
+        return seen;
+    }
+
+    static QDateTime local(const char* text) { return QDateTime::fromString(text, Qt::ISODate); }
+
+    TempDir settings_dir;
+    FakeOpenMeteo service;
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(local("2025-03-09T10:00:00"));
+    std::unique_ptr<Brivola> window;
+    std::vector<std::string> announced;
+};
