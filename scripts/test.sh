@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs what Brivola needs, builds it with its tests and runs every test.
+# Installs what Brivola needs, builds it with its tests and runs every test: first the
+# threaded tests under AddressSanitizer and ThreadSanitizer, then the whole suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
+sanitized_targets=(close_during_lookup main_window_test poll_cycle_test service_client_test speak_test)
+sanitized_tests='CloseDuringLookup|WindowTest|PollCycle|ServiceClient|SpeakTest'
+for sanitizer in address thread; do
+  cmake -S . -B "build-$sanitizer" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE="$sanitizer" \
+    -DBRIVOLA_BUILD_TOOLS=OFF
+  cmake --build "build-$sanitizer" --target "${sanitized_targets[@]}" fake_piper fake_player
+  (cd "build-$sanitizer" && ctest --output-on-failure --timeout 180 -R "$sanitized_tests")
+done
+
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
 cd build-tests
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 120 -j2
+ctest --output-on-failure --timeout 120 -j2

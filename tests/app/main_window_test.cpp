@@ -98,6 +98,21 @@ TEST_F(WindowTest, FailedLookupsShowOneLine)
     }
 }
 
+TEST_F(WindowTest, AnAcceptedPlaceWhoseReadingCannotBeShownLeavesTheSearchIdle)
+{
+    json without_current = FakeOpenMeteo::weather();
+    without_current.erase("current");
+    service.queue_weather(without_current);
+    Brivola& w = open_window();
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(status(), "Errore: la risposta del servizio non contiene le condizioni attuali ('current')");
+    EXPECT_EQ(w.search_button->text(), "CERCA");
+    EXPECT_TRUE(w.search_button->isEnabled());
+    EXPECT_FALSE(w.current.has_value());
+    EXPECT_NE(w.countdown_after_id, nullptr);  // the next poll tries again
+}
+
 TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
 {
     Brivola& w = open_window();
