@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+# Let ccache reuse objects across clones in other folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 sanitized_targets=(close_during_lookup main_window_test poll_cycle_test service_client_test speak_test)
 sanitized_tests='CloseDuringLookup|WindowTest|PollCycle|ServiceClient|SpeakTest'
