@@ -223,6 +223,9 @@ QTimer* Brivola::_after(int milliseconds, std::function<void()> action)
 {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, which would run the clock and the countdown
+    // faster than the seconds they show.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [timer, action = std::move(action)] {
         timer->deleteLater();
         action();
