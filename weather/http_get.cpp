@@ -1,8 +1,6 @@
 #include "weather/http_get.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "weather/curl_library.h"
 
 namespace {
 
@@ -57,15 +55,10 @@ int on_progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_
     return 0;
 }
 
-void init_curl_once()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct EasyHandle {
-    CURL* handle = curl_easy_init();
-    ~EasyHandle() { curl_easy_cleanup(handle); }
+    const CurlLibrary& curl;
+    CURL* handle = curl.easy_init();
+    ~EasyHandle() { curl.easy_cleanup(handle); }
 };
 
 [[noreturn]] void fail(const std::string& description)
@@ -105,8 +98,8 @@ std::string form_encode(const QueryParameters& query)
 
 std::string http_get(const std::string& url, const QueryParameters& query, const ServiceEndpoints& endpoints)
 {
-    init_curl_once();
-    EasyHandle easy;
+    const CurlLibrary& curl = curl_library();
+    EasyHandle easy{curl};
     if (!easy.handle)
         fail("impossibile inizializzare il client HTTP");
 
@@ -117,34 +110,34 @@ std::string http_get(const std::string& url, const QueryParameters& query, const
     const long connect_ms = static_cast<long>(endpoints.timeout.count());
 
     CURL* h = easy.handle;
-    curl_easy_setopt(h, CURLOPT_URL, full_url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(h, CURLOPT_URL, full_url.c_str());
+    curl.easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
+    curl.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms);
+    curl.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!endpoints.extra_ca_file.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, endpoints.extra_ca_file.c_str());  // system folder stays trusted
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(h, CURLOPT_CAINFO, endpoints.extra_ca_file.c_str());  // system folder stays trusted
+    curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+    curl.easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+    curl.easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl.easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = curl.easy_perform(h);
     const long seconds = static_cast<long>((endpoints.timeout.count() + 999) / 1000);
     if (transfer.too_large)
         fail("risposta del servizio troppo grande (oltre 8 MiB)");
     if (transfer.stalled)
         fail("nessuna risposta dal servizio entro " + std::to_string(seconds) + " secondi");
     if (result != CURLE_OK)
-        fail(error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(result)));
+        fail(error_text[0] ? std::string(error_text) : std::string(curl.easy_strerror(result)));
 
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400)
         fail("il servizio ha risposto con lo stato HTTP " + std::to_string(status));
     return transfer.body;
