@@ -2,44 +2,76 @@
 
 #include "weather/service_client.h"
 
-#include <QLibrary>
+#include <QtGlobal>
 
 #include <mutex>
 #include <optional>
 #include <string>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 namespace {
 
+// The platform's own loader: thread-safe, and nothing of it is left for a later thread to tear down.
 #ifdef Q_OS_WIN
-constexpr const char* library_name = "libcurl";
-constexpr int library_version = -1;
+using Handle = HMODULE;
+
+Handle open_library(std::string& error)
+{
+    const Handle handle = LoadLibraryW(L"libcurl.dll");
+    if (!handle)
+        error = "libcurl.dll (codice " + std::to_string(GetLastError()) + ")";
+    return handle;
+}
+
+void* find_symbol(Handle handle, const char* name)
+{
+    return reinterpret_cast<void*>(GetProcAddress(handle, name));
+}
 #else
-constexpr const char* library_name = "curl";
-constexpr int library_version = 4;  // libcurl.so.4
+using Handle = void*;
+
+Handle open_library(std::string& error)
+{
+    const Handle handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        error = dlerror();
+    return handle;
+}
+
+void* find_symbol(Handle handle, const char* name)
+{
+    return dlsym(handle, name);
+}
 #endif
 
 template <typename Function>
-void resolve(QLibrary& library, Function& function, const char* symbol)
+void resolve(Handle handle, Function& function, const char* name)
 {
-    function = reinterpret_cast<Function>(library.resolve(symbol));
+    function = reinterpret_cast<Function>(find_symbol(handle, name));
     if (!function)
-        throw ServiceError(ServiceFailure::request, std::string("libcurl non utilizzabile: manca ") + symbol);
+        throw ServiceError(ServiceFailure::request, std::string("libcurl non utilizzabile: manca ") + name);
 }
 
 CurlLibrary load()
 {
-    static QLibrary library(library_name, library_version);
-    if (!library.load())
-        throw ServiceError(ServiceFailure::request, "impossibile caricare libcurl: " + library.errorString().toStdString());
+    std::string error;
+    const Handle handle = open_library(error);
+    if (!handle)
+        throw ServiceError(ServiceFailure::request, "impossibile caricare libcurl: " + error);
     decltype(&curl_global_init) global_init = nullptr;
-    resolve(library, global_init, "curl_global_init");
+    resolve(handle, global_init, "curl_global_init");
     CurlLibrary curl{};
-    resolve(library, curl.easy_init, "curl_easy_init");
-    resolve(library, curl.easy_setopt, "curl_easy_setopt");
-    resolve(library, curl.easy_perform, "curl_easy_perform");
-    resolve(library, curl.easy_getinfo, "curl_easy_getinfo");
-    resolve(library, curl.easy_cleanup, "curl_easy_cleanup");
-    resolve(library, curl.easy_strerror, "curl_easy_strerror");
+    resolve(handle, curl.easy_init, "curl_easy_init");
+    resolve(handle, curl.easy_setopt, "curl_easy_setopt");
+    resolve(handle, curl.easy_perform, "curl_easy_perform");
+    resolve(handle, curl.easy_getinfo, "curl_easy_getinfo");
+    resolve(handle, curl.easy_cleanup, "curl_easy_cleanup");
+    resolve(handle, curl.easy_strerror, "curl_easy_strerror");
     global_init(CURL_GLOBAL_DEFAULT);
     return curl;
 }
@@ -48,7 +80,8 @@ CurlLibrary load()
 
 const CurlLibrary& curl_library()
 {
-    // Loaded once; a failed load is tried again by the next request.
+    // Loaded once and kept for the life of the process; a failed load is tried again by the
+    // next request.
     static std::mutex mutex;
     static std::optional<CurlLibrary> loaded;
     std::lock_guard lock(mutex);
