@@ -52,7 +52,9 @@ ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, c
                Qt::AlignLeft);
     auto* label = new ThemedLabel(panel, text, SECONDARY_TEXT, themed_font(11));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    add_padded(column_box, label, {16, 0, 16, 10}, 0, Qt::AlignLeft);
+    // A long line (an error with a host name, a long place name) wraps rather than being cut.
+    label->setWordWrap(true);
+    add_padded(column_box, label, {16, 0, 16, 10});
     column_box->addStretch(1);
     return label;
 }
