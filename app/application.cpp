@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <cstdlib>
 #include <iostream>
@@ -13,12 +12,16 @@ int run_brivola(QApplication& app)
 {
     QPointer<Brivola> window = new Brivola;
     window->show();
-    const int result = app.exec();
+    return shut_down_brivola(window, app.exec());
+}
+
+int shut_down_brivola(QPointer<Brivola> window, int exit_code)
+{
     stop_posting_to_ui();
     delete window.data();
     if (background_work_running()) {
         std::cout.flush();
-        std::_Exit(result);
+        std::_Exit(exit_code);
     }
-    return result;
+    return exit_code;
 }

@@ -33,8 +33,8 @@ ShortestDigits shortest_digits(double value)
     return result;
 }
 
-}  // namespace
-
+// The shortest round-trip form of a double with at least one decimal, positional from
+// 1e-4 up to below 1e16 and scientific beyond (1e+25, 1e-05).
 std::string format_shortest(double value)
 {
     // Not a finite number: "nan", "inf" or "-inf" (there are no digits to lay out).
@@ -75,6 +75,8 @@ std::string format_shortest(double value)
     out += exp_text;
     return out;
 }
+
+}  // namespace
 
 std::string format_fixed(double value, int decimals)
 {

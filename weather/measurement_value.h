@@ -10,12 +10,9 @@
 
 // A JSON number printed as the service sent it: a whole number without a decimal point,
 // a real number in the shortest form that reads back to the same double, with at least
-// one decimal (12.0 -> "12.0", 65 -> "65", -0.5 -> "-0.5"). Null prints as "--"; a
-// value that is not a number prints as its JSON text.
+// one decimal (12.0 -> "12.0", 65 -> "65", -0.5 -> "-0.5"; "nan" or "inf" for a real that
+// is not finite). Null prints as "--"; a value that is not a number prints as its JSON text.
 std::string format_as_sent(const nlohmann::json& value);
-
-// The shortest round-trip form of a double, as above for a real number.
-std::string format_shortest(double value);
 
 // A double correctly rounded to a fixed number of decimals from its exact binary value,
 // an exact tie going to the even digit (18.25 -> "18.2", -0.04 -> "-0.0").

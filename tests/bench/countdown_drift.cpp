@@ -2,7 +2,7 @@
 // the fake service with a 30-second countdown for a given time (300 s unless a number of
 // seconds is given); every forecast request and every countdown number shown is timed on the
 // steady clock, sampled every 10 ms, and the figures are printed as plain text.
-#include "app/background_work.h"
+#include "app/application.h"
 #include "app/main_window.h"
 #include "support/fake_open_meteo.h"
 #include "toolkit/themed_entry.h"
@@ -210,9 +210,5 @@ int main(int argc, char** argv)
     std::cout << "announcements: " << recording.announcements << std::endl;
 
     // A poll may still be in flight: end as the program itself does, without waiting for it.
-    stop_posting_to_ui();
-    delete window.data();
-    if (background_work_running())
-        std::_Exit(0);
-    return 0;
+    return shut_down_brivola(window, 0);
 }
