@@ -5,20 +5,20 @@
 
 namespace {
 
-std::string name_field(const Location& location, const char* key)
-{
-    const nlohmann::json& value = member_or_null(location, key);
-    if (value.is_null())
-        return "N/D";
-    return value.is_string() ? value.get<std::string>() : format_as_sent(value);
-}
-
 double number_field(const Location& location, const char* key)
 {
     return number_value(member_or_null(location, key)).value_or(0.0);
 }
 
 }  // namespace
+
+std::string location_field_text(const Location& location, const char* key)
+{
+    const nlohmann::json& value = member_or_null(location, key);
+    if (value.is_null())
+        return "N/D";
+    return value.is_string() ? value.get<std::string>() : format_as_sent(value);
+}
 
 std::string whole_with_thousands(double value)
 {
@@ -35,9 +35,10 @@ std::string whole_with_thousands(double value)
 
 std::string location_info_text(const Location& location)
 {
-    return "Località: " + name_field(location, "name") + "  •  Provincia/Regione: " +
-           name_field(location, "admin1") + "\nPaese: " + name_field(location, "country") +
-           "  •  Coordinate: " + format_fixed(number_field(location, "latitude"), 5) + ", " +
+    return "Località: " + location_field_text(location, "name") +
+           "  •  Provincia/Regione: " + location_field_text(location, "admin1") +
+           "\nPaese: " + location_field_text(location, "country") + "  •  Coordinate: " +
+           format_fixed(number_field(location, "latitude"), 5) + ", " +
            format_fixed(number_field(location, "longitude"), 5) +
            "\nAltitudine: " + whole_with_thousands(number_field(location, "elevation")) +
            " metri sul livello del mare.";

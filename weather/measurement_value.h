@@ -11,7 +11,7 @@
 // A JSON number printed as the service sent it: a whole number without a decimal point,
 // a real number in the shortest form that reads back to the same double, with at least
 // one decimal (12.0 -> "12.0", 65 -> "65", -0.5 -> "-0.5"; "nan" or "inf" for a real that
-// is not finite). Null prints as "--"; a value that is not a number prints as its JSON text.
+// is not finite). Null prints as "--", a text as itself, any other value as its JSON text.
 std::string format_as_sent(const nlohmann::json& value);
 
 // A double correctly rounded to a fixed number of decimals from its exact binary value,

@@ -1,0 +1,74 @@
+#include "panels/forecast_text.h"
+
+#include "app/readings.h"
+#include "weather/measurement_value.h"
+#include "weather/vocabulary.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::size_t MAX_CARDS = 4;
+
+// Entry i of a daily array, or null when the array is missing, no array or too short.
+json entry(const json& daily, const char* key, std::size_t i)
+{
+    const json& values = member_or_null(daily, key);
+    return values.is_array() && i < values.size() ? values[i] : json();
+}
+
+std::size_t array_size(const json& daily, const char* key)
+{
+    const json& values = member_or_null(daily, key);
+    return values.is_array() ? values.size() : 0;
+}
+
+// "{dd}/{mm}\n{weekday}" of an ISO date "YYYY-MM-DD", taking day and month from the text.
+std::string day_text(const json& iso_date)
+{
+    if (iso_date.is_string()) {
+        const std::string& text = iso_date.get_ref<const std::string&>();
+        const QDate date = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
+        if (date.isValid())
+            return text.substr(8, 2) + "/" + text.substr(5, 2) + "\n" +
+                   std::string(weekday_names[static_cast<std::size_t>(date.dayOfWeek() - 1)]);
+    }
+    return "--/--\n--";
+}
+
+std::string temperature_text(const json& max, const json& min)
+{
+    const std::optional<double> high = number_value(max);
+    const std::optional<double> low = number_value(min);
+    if (!high || !low)
+        return "--° / --°";
+    return format_fixed(*high, 1) + "° / " + format_fixed(*low, 1) + "°";
+}
+
+std::string rain_text(const json& probability)
+{
+    return "Pioggia " + (number_value(probability) ? format_as_sent(probability) : std::string("--")) + "%";
+}
+
+}  // namespace
+
+std::vector<ForecastCardTexts> forecast_card_texts(const json& daily)
+{
+    std::vector<ForecastCardTexts> cards;
+    const std::size_t days = array_size(daily, "time");
+    // Entry 0 is today: card n shows entry n + 1.
+    for (std::size_t i = 1; i <= MAX_CARDS && i < days; ++i) {
+        cards.push_back({
+            day_text(entry(daily, "time", i)),
+            entry(daily, "weather_code", i),
+            temperature_text(entry(daily, "temperature_2m_max", i), entry(daily, "temperature_2m_min", i)),
+            rain_text(entry(daily, "precipitation_probability_max", i)),
+        });
+    }
+    return cards;
+}

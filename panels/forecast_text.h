@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// The texts of the forecast cards for one reading, made without a window.
+
+struct ForecastCardTexts {
+    std::string day;               // "{dd/mm}\n{weekday}", or "--/--\n--" for an unreadable date
+    nlohmann::json weather_code;   // the code whose icon the card shows; null when there is none
+    std::string temperature;       // "{max}° / {min}°" with one decimal each, or "--° / --°"
+    std::string rain;              // "Pioggia {probability}%", or "Pioggia --%"
+};
+
+// The cards that a `daily` block reaches, from the left: card n shows entry n + 1 of the
+// arrays, at most four cards, fewer when `time` is shorter, none when the block is missing,
+// empty or not an object. Each array is guarded by its own length.
+std::vector<ForecastCardTexts> forecast_card_texts(const nlohmann::json& daily);
