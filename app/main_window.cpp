@@ -2,10 +2,13 @@
 
 #include "app/background_work.h"
 #include "app/clock.h"
+#include "app/location_text.h"
 #include "app/paths.h"
-#include "panels/weather_icons.h"
+#include "app/readings.h"
+#include "panels/current_weather_text.h"
 #include "settings/settings_store.h"
 #include "speech/speak.h"
+#include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
@@ -24,16 +27,6 @@
 
 namespace {
 
-// Puts `widget` into `layout` with outer spacing around it (left, top, right, bottom).
-void add_padded(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch = 0,
-                Qt::Alignment alignment = {})
-{
-    auto* box = new QVBoxLayout;
-    box->setContentsMargins(padding);
-    box->addWidget(widget, 0, alignment);
-    layout->addLayout(box, stretch);
-}
-
 // A footer panel: a bordered frame with a bold title and a text label under it.
 ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, const QString& title,
                               const QString& text)
@@ -48,13 +41,13 @@ ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, c
     auto* column_box = new QVBoxLayout(panel);
     column_box->setContentsMargins(0, 0, 0, 0);
     column_box->setSpacing(0);
-    add_padded(column_box, new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true)), {16, 2, 16, 2}, 0,
+    pack(column_box, new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true)), {16, 2, 16, 2}, 0,
                Qt::AlignLeft);
     auto* label = new ThemedLabel(panel, text, SECONDARY_TEXT, themed_font(11));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A long line (an error with a host name, a long place name) wraps rather than being cut.
     label->setWordWrap(true);
-    add_padded(column_box, label, {16, 0, 16, 10});
+    pack(column_box, label, {16, 0, 16, 10});
     column_box->addStretch(1);
     return label;
 }
@@ -108,7 +101,7 @@ void Brivola::_build_header()
 {
     auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
     auto* header = new ThemedFrame(centralWidget(), BG_COLOR, 0);
-    add_padded(column, header, {28, 10, 28, 5});
+    pack(column, header, {28, 10, 28, 5});
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -119,13 +112,13 @@ void Brivola::_build_header()
     title_column->setSpacing(0);
     title_column->addWidget(new ThemedLabel(title_frame, "Brivola", TEXT_COLOR, themed_font(30, true)), 0,
                             Qt::AlignLeft);
-    add_padded(title_column,
+    pack(title_column,
                new ThemedLabel(title_frame, "Brivola • monitoraggio in tempo reale", SECONDARY_TEXT, themed_font(13)),
                {0, 1, 0, 0}, 0, Qt::AlignLeft);
     row->addWidget(title_frame);
 
     auto* search_frame = new ThemedFrame(header, PANEL_COLOR, 14);
-    add_padded(row, search_frame, {25, 0, 15, 0}, 1);
+    pack(row, search_frame, {25, 0, 15, 0}, 1);
     auto* search_row = new QHBoxLayout(search_frame);
     search_row->setContentsMargins(0, 0, 0, 0);
     search_row->setSpacing(0);
@@ -133,11 +126,11 @@ void Brivola::_build_header()
     entry_style.font = themed_font(16);
     city_entry = new ThemedEntry(search_frame, entry_style,
                                  default_city.empty() ? "Cerca una città..." : "Cerca un'altra città...");
-    add_padded(search_row, city_entry, {8, 6, 6, 6}, 1);
+    pack(search_row, city_entry, {8, 6, 6, 6}, 1);
     ButtonStyle search_style{ACCENT_COLOR, "#2177D8", THEME_TEXT_COLOR, 100, 36, 10};
     search_style.font = themed_font(13);
     search_button = new ThemedButton(search_frame, "CERCA", search_style);
-    add_padded(search_row, search_button, {0, 6, 8, 6});
+    pack(search_row, search_button, {0, 6, 8, 6});
     connect(city_entry, &QLineEdit::returnPressed, this, &Brivola::_start_search);
     connect(search_button, &QPushButton::clicked, this, &Brivola::_start_search);
 
@@ -147,7 +140,7 @@ void Brivola::_build_header()
 
     auto* clock_frame = new ThemedFrame(header, PANEL_COLOR_2, 12);
     clock_frame->setFixedSize(150, 38);
-    add_padded(row, clock_frame, {4, 0, 10, 0}, 0, Qt::AlignVCenter);
+    pack(row, clock_frame, {4, 0, 10, 0}, 0, Qt::AlignVCenter);
     auto* clock_box = new QVBoxLayout(clock_frame);
     clock_box->setContentsMargins(5, 2, 5, 2);
     clock_label = new ThemedLabel(clock_frame, "--:--:--", TEXT_COLOR, themed_font(32, true, "Cambria"));
@@ -160,20 +153,22 @@ void Brivola::_build_main_area()
 {
     auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
     main = new ThemedFrame(centralWidget());
-    add_padded(column, main, {28, 0, 28, 14}, 1);
+    pack(column, main, {28, 0, 28, 14}, 1);
     auto* grid = new QGridLayout(main);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    _build_current_weather(main);
+    _build_last_variation(main);
 }
 
 void Brivola::_build_footer()
 {
     auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
     auto* footer = new ThemedFrame(centralWidget());
-    add_padded(column, footer, {28, 0, 28, 12});
+    pack(column, footer, {28, 0, 28, 12});
     auto* grid = new QGridLayout(footer);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -193,20 +188,18 @@ void Brivola::_build_footer()
 
 void Brivola::_update_clock()
 {
-    clock_label->setText(clock_now().local_now().toString("HH:mm:ss"));
-    // Re-armed on every run, whatever happened above.
+    // Re-armed first, so that nothing below can stop the clock.
     _after(1000, [this] { _update_clock(); });
-}
-
-QPixmap Brivola::_get_forecast_icon(const nlohmann::json& weather_code, QSize size) const
-{
-    return cut_forecast_icon(QString::fromStdString(meteo_icons_path().string()), weather_code, size);
-}
-
-QPixmap Brivola::_get_weather_icon(const nlohmann::json& weather_code, QSize size, bool night) const
-{
-    const auto& sheet = night ? meteo_icons_night_path() : meteo_icons_path();
-    return cut_weather_icon(QString::fromStdString(sheet.string()), weather_code, size);
+    clock_label->setText(clock_now().local_now().toString("HH:mm:ss"));
+    // Once a reading has been shown, the sun line tells the place's own time.
+    if (!sun_label || !weather_timezone || weather_timezone->empty() || !sunrise_time || !sunset_time)
+        return;
+    const QDateTime place_now = time_at_place(*weather_timezone, clock_now().utc_now()).value_or(clock_now().local_now());
+    const std::string place_name = location_field_text(location.value_or(Location::object()), "name");
+    sun_label->setText(QString::fromStdString(
+        sun_clock_text(*sunrise_time, *sunset_time, place_name, place_now.toString("HH:mm:ss").toStdString())));
+    if (place_now.time().second() == 0)
+        _check_day_night_mode();
 }
 
 void Brivola::closeEvent(QCloseEvent* event)

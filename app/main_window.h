@@ -3,13 +3,17 @@
 #include "weather/change.h"
 #include "weather/service_client.h"
 
+#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QTimer;
 class ThemedButton;
@@ -45,12 +49,17 @@ public:
     Brivola();
     ~Brivola() override;
 
-    QPixmap _get_forecast_icon(const nlohmann::json& weather_code, QSize size = {55, 55}) const;
-    QPixmap _get_weather_icon(const nlohmann::json& weather_code, QSize size = {120, 120}, bool night = false) const;
+    // The icons are cut on background threads (see _show_icons), so these touch no state.
+    static QImage _get_forecast_icon(const nlohmann::json& weather_code, QSize size = {55, 55});
+    static QImage _get_weather_icon(const nlohmann::json& weather_code, QSize size = {120, 120}, bool night = false);
     void _apply_night_mode(bool night);
+    void _check_day_night_mode();
     void _update_clock();
     void _build_header();
     void _build_main_area();
+    void _build_current_weather(ThemedFrame* parent);
+    ThemedLabel* _metric(ThemedFrame* parent, int row, int column, const QString& name, const QString& value);
+    void _build_last_variation(ThemedFrame* parent);
     void _build_footer();
     void _start_search();
     void _accept_new_location(const Location& location, const WeatherResponse& weather);
@@ -64,6 +73,9 @@ public:
                                  const std::string& data_time, const nlohmann::json& daily);
     void _update_location_info();
     void _update_variations(const ChangeList& changes, const nlohmann::json& units, const std::string& data_time);
+    std::pair<std::string, std::string> _format_display_values(const std::string& key, const nlohmann::json& old_value,
+                                                               const nlohmann::json& new_value,
+                                                               const nlohmann::json& units) const;
     void _show_error(const QString& message, bool retry = false);
     void _close();
 
@@ -82,7 +94,11 @@ public:
     QTimer* countdown_after_id = nullptr;
     int next_update_seconds = 0;
     std::optional<std::string> weather_timezone;
+    std::optional<std::string> sunrise_time;
+    std::optional<std::string> sunset_time;
     bool night_mode = false;
+    // Batches of icon cuts not yet shown.
+    int icon_cuts_in_flight = 0;
 
     // Hands an announcement to speech output on its own thread; tests put a recorder here.
     std::function<void(std::string)> announce;
@@ -94,6 +110,45 @@ public:
     ThemedLabel* location_info_label = nullptr;
     ThemedLabel* status_label = nullptr;
     ThemedFrame* main = nullptr;
+
+    // The current weather panel.
+    ThemedLabel* location_label = nullptr;
+    ThemedLabel* region_label = nullptr;
+    ThemedLabel* temperature_label = nullptr;
+    ThemedLabel* condition_label = nullptr;
+    ThemedLabel* apparent_label = nullptr;
+    ThemedLabel* cloud_label = nullptr;
+    ThemedLabel* strong_wind_label = nullptr;
+    ThemedLabel* weather_icon_label = nullptr;
+    ThemedLabel* humidity_label = nullptr;
+    ThemedLabel* pressure_label = nullptr;
+    ThemedLabel* wind_label = nullptr;
+    ThemedLabel* gust_label = nullptr;
+    ThemedLabel* precipitation_label = nullptr;
+    ThemedLabel* snow_label = nullptr;
+    ThemedLabel* visibility_label = nullptr;
+    ThemedLabel* wind_direction_label = nullptr;
+    ThemedLabel* sun_label = nullptr;
+    ThemedLabel* data_time_label = nullptr;
+
+    // The forecast cards, left to right.
+    struct ForecastCard {
+        ThemedFrame* frame = nullptr;
+        ThemedLabel* day = nullptr;
+        ThemedLabel* icon = nullptr;
+        ThemedLabel* temperature = nullptr;
+        ThemedLabel* rain = nullptr;
+    };
+    std::array<ForecastCard, 4> forecast_cards;
+
+    // The variations panel: each measurement's row, by key.
+    struct VariationRow {
+        ThemedLabel* value = nullptr;
+        ThemedLabel* arrow = nullptr;
+    };
+    ThemedLabel* variation_time_label = nullptr;
+    ThemedFrame* variation_container = nullptr;
+    std::map<std::string, VariationRow> variation_rows;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,7 +166,12 @@ private:
     // Calls `action` once after `milliseconds`; the timer dies with the window.
     QTimer* _after(int milliseconds, std::function<void()> action);
     void _set_status(const QString& text);
+    // Cuts each label's icon on a background thread and shows it when done; a label shows
+    // the answer to its latest request only, so a slow earlier cut never wins.
+    void _show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests);
     void _set_search_idle();
 
     std::shared_ptr<Alive> alive_;
+    std::map<const ThemedLabel*, quint64> icon_tickets_;
+    quint64 next_icon_ticket_ = 0;
 };

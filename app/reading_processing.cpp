@@ -71,14 +71,7 @@ ChangeList Brivola::_calculate_changes(const nlohmann::json& old_block, const nl
     return calculate_changes(old_block, new_block);
 }
 
-// The panels fill these in; until then a new reading only reaches the footer.
-void Brivola::_update_current_weather(const nlohmann::json&, const nlohmann::json&, const std::string&,
-                                      const nlohmann::json&)
-{
-}
-
-void Brivola::_update_forecast(const WeatherResponse&) {}
-
-void Brivola::_update_variations(const ChangeList&, const nlohmann::json&, const std::string&) {}
-
+// The palette switch comes with the night mode; until then the window keeps its day colours.
 void Brivola::_apply_night_mode(bool) {}
+
+void Brivola::_check_day_night_mode() {}

@@ -79,17 +79,22 @@ std::optional<bool> night_at_place(const nlohmann::json& daily, const std::strin
     if (timezone.empty() || !sunrise_value.is_string() || !sunset_value.is_string() ||
         sunrise_value.get<std::string>().empty() || sunset_value.get<std::string>().empty())
         return std::nullopt;
+    const auto place = time_at_place(timezone, utc_now);
+    const auto sunrise = local_date_time(sunrise_value);
+    const auto sunset = local_date_time(sunset_value);
+    if (!place || !sunrise || !sunset)
+        return std::nullopt;
+    // The place's wall-clock time, compared without a zone against the service's local times.
+    const QDateTime local(place->date(), place->time(), Qt::UTC);
+    return local < *sunrise || local >= *sunset;
+}
+
+std::optional<QDateTime> time_at_place(const std::string& timezone, const QDateTime& utc_now)
+{
     const QTimeZone zone(QByteArray::fromStdString(timezone));
     if (!zone.isValid())
         return std::nullopt;
-    const auto sunrise = local_date_time(sunrise_value);
-    const auto sunset = local_date_time(sunset_value);
-    if (!sunrise || !sunset)
-        return std::nullopt;
-    // The place's wall-clock time, compared without a zone against the service's local times.
-    const QDateTime place = utc_now.toTimeZone(zone);
-    const QDateTime local(place.date(), place.time(), Qt::UTC);
-    return local < *sunrise || local >= *sunset;
+    return utc_now.toTimeZone(zone);
 }
 
 std::optional<std::string> data_time_text(const nlohmann::json& current)

@@ -35,6 +35,10 @@ ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::js
 std::optional<bool> night_at_place(const nlohmann::json& daily, const std::string& timezone,
                                    const QDateTime& utc_now);
 
+// The present wall-clock time in the zone `timezone`; nothing when the time-zone database
+// does not know it.
+std::optional<QDateTime> time_at_place(const std::string& timezone, const QDateTime& utc_now);
+
 // The `time` of a current block as "dd/mm/YYYY alle HH:MM", in the place's own time;
 // "N/D" without a time; nothing when the time is not a date-time.
 std::optional<std::string> data_time_text(const nlohmann::json& current);

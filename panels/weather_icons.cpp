@@ -135,13 +135,3 @@ QImage small_icon_image(const QString& sheet_path, const nlohmann::json& code, Q
 {
     return icon_image(sheet_path, code, small_icon_piece, size, size);
 }
-
-QPixmap cut_weather_icon(const QString& sheet_path, const nlohmann::json& code, QSize size)
-{
-    return QPixmap::fromImage(large_icon_image(sheet_path, code, size));
-}
-
-QPixmap cut_forecast_icon(const QString& sheet_path, const nlohmann::json& code, QSize size)
-{
-    return QPixmap::fromImage(small_icon_image(sheet_path, code, size));
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -54,7 +53,3 @@ QImage large_icon_image(const QString& sheet_path, const nlohmann::json& code, Q
 // The small icon as a canvas of `size`: the piece of small_icon_piece shrunk to fit within
 // `size`. A null image as for the large icon.
 QImage small_icon_image(const QString& sheet_path, const nlohmann::json& code, QSize size = {55, 55});
-
-// The two icons ready for a label, shown at `size` logical pixels; a null pixmap for none.
-QPixmap cut_weather_icon(const QString& sheet_path, const nlohmann::json& code, QSize size = {120, 120});
-QPixmap cut_forecast_icon(const QString& sheet_path, const nlohmann::json& code, QSize size = {55, 55});

@@ -7,8 +7,9 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libxkbcommon-dev libcurl4-openssl-dev nlohmann-json3-dev
-  # run: time zones, certificates, fonts (Caladea stands in for Cambria; Symbola draws ⓘ)
-  tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea fonts-symbola
+  # run: time zones, certificates, fonts (Roboto is the theme's family; Caladea stands in for
+  # Cambria; Symbola draws ⓘ)
+  tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea fonts-symbola fonts-roboto-unhinted
   # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
   xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox

@@ -16,7 +16,9 @@ const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji"};
 QString installed_family(const QString& family)
 {
     if (family.isEmpty()) {
-        static const QString default_family = QFontInfo(QApplication::font()).family();
+        // Roboto where it is installed; elsewhere the platform's own user-interface font.
+        static const QString default_family =
+            QFontDatabase::hasFamily(THEME_FONT_FAMILY) ? QString(THEME_FONT_FAMILY) : QFontInfo(QApplication::font()).family();
         return default_family;
     }
     if (QFontDatabase::hasFamily(family))

@@ -8,6 +8,7 @@ ThemedLabel::ThemedLabel(QWidget* parent, const QString& text, const QString& te
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    setMinimumHeight(LABEL_MIN_HEIGHT);
     setText(text);
     setFont(font);
     set_text_color(text_color);

@@ -5,6 +5,10 @@
 #include <QPixmap>
 #include <QString>
 
+// The height of a label of one short line: a line of text sits centred in it, so that rows
+// of labels keep an even rhythm whatever their font size.
+inline constexpr int LABEL_MIN_HEIGHT = 28;
+
 // A label on a transparent background (it takes its parent's fill) whose text colour is a
 // colour text. Its text is always plain: text from outside is never read as rich text.
 class ThemedLabel : public QLabel {

@@ -196,10 +196,10 @@ TEST(WeatherIcons, NothingForAnUnknownCodeOrAnUnreadableSheet)
     } cases[] = {{sheet, nullptr}, {sheet, 4}, {sheet, "3"}, {missing, 3}, {not_an_image, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.path.toStdString() << " code " << c.code.dump());
-        EXPECT_TRUE(cut_weather_icon(c.path, c.code).isNull());
-        EXPECT_TRUE(cut_forecast_icon(c.path, c.code, {45, 45}).isNull());
+        EXPECT_TRUE(large_icon_image(c.path, c.code).isNull());
+        EXPECT_TRUE(small_icon_image(c.path, c.code, {45, 45}).isNull());
     }
-    const QPixmap shown = cut_weather_icon(sheet, 3.0);
+    const QImage shown = large_icon_image(sheet, 3.0);
     EXPECT_EQ(shown.size(), QSize(120, 120));
-    EXPECT_EQ(cut_forecast_icon(sheet, 3, {45, 45}).size(), QSize(45, 45));
+    EXPECT_EQ(small_icon_image(sheet, 3, {45, 45}).size(), QSize(45, 45));
 }

@@ -144,7 +144,7 @@ TEST(ThemedFont, SizeWeightAndAnInstalledFamily)
         QString family;
         QString expected_family;  // empty: any installed serif will do
     } cases[] = {
-        {"", QFontInfo(QApplication::font()).family()},
+        {"", QFontDatabase::hasFamily(THEME_FONT_FAMILY) ? THEME_FONT_FAMILY : QFontInfo(QApplication::font()).family()},
         {"Cambria", "Caladea"},
         {"No Such Family", ""},
     };

@@ -1,0 +1,53 @@
+// The weather icons of the panels: cut from the sprite sheets on a background thread, shown
+// on the UI thread.
+
+#include "app/main_window.h"
+
+#include "app/background_work.h"
+#include "app/paths.h"
+#include "panels/weather_icons.h"
+#include "toolkit/themed_label.h"
+
+#include <QPixmap>
+
+QImage Brivola::_get_forecast_icon(const nlohmann::json& weather_code, QSize size)
+{
+    return small_icon_image(QString::fromStdString(meteo_icons_path().string()), weather_code, size);
+}
+
+QImage Brivola::_get_weather_icon(const nlohmann::json& weather_code, QSize size, bool night)
+{
+    const auto& sheet = night ? meteo_icons_night_path() : meteo_icons_path();
+    return large_icon_image(QString::fromStdString(sheet.string()), weather_code, size);
+}
+
+void Brivola::_show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests)
+{
+    if (requests.empty())
+        return;
+    struct Cut {
+        ThemedLabel* label;
+        quint64 ticket;
+        std::function<QImage()> make;
+        QImage image;
+    };
+    std::vector<Cut> cuts;
+    for (auto& [label, make] : requests) {
+        icon_tickets_[label] = ++next_icon_ticket_;
+        cuts.push_back({label, next_icon_ticket_, std::move(make), {}});
+    }
+    ++icon_cuts_in_flight;
+    // Each cut reads its sheet from disk again; decoding a sheet takes several milliseconds,
+    // too long for the UI thread five times over.
+    start_background([alive = alive_, cuts = std::move(cuts)]() mutable {
+        for (Cut& cut : cuts)
+            cut.image = cut.make();
+        _post(alive, [cuts = std::move(cuts)](Brivola& window) {
+            --window.icon_cuts_in_flight;
+            for (const Cut& cut : cuts) {
+                if (window.icon_tickets_[cut.label] == cut.ticket)
+                    cut.label->set_image(QPixmap::fromImage(cut.image));
+            }
+        });
+    });
+}
