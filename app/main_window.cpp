@@ -38,9 +38,7 @@ ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, c
     cell->addWidget(panel);
     grid->addLayout(cell, 0, column);
 
-    auto* column_box = new QVBoxLayout(panel);
-    column_box->setContentsMargins(0, 0, 0, 0);
-    column_box->setSpacing(0);
+    auto* column_box = bare_layout<QVBoxLayout>(panel);
     pack(column_box, new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true)), {16, 2, 16, 2}, 0,
                Qt::AlignLeft);
     auto* label = new ThemedLabel(panel, text, SECONDARY_TEXT, themed_font(11));
@@ -79,9 +77,7 @@ Brivola::Brivola()
     update_interval_seconds = settings.update_interval;
     voice_gender = settings.voice_gender;
 
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = bare_layout<QVBoxLayout>(central);
     _build_header();
     _build_main_area();
     _build_footer();
@@ -102,14 +98,10 @@ void Brivola::_build_header()
     auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
     auto* header = new ThemedFrame(centralWidget(), BG_COLOR, 0);
     pack(column, header, {28, 10, 28, 5});
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = bare_layout<QHBoxLayout>(header);
 
     auto* title_frame = new ThemedFrame(header);
-    auto* title_column = new QVBoxLayout(title_frame);
-    title_column->setContentsMargins(0, 0, 0, 0);
-    title_column->setSpacing(0);
+    auto* title_column = bare_layout<QVBoxLayout>(title_frame);
     title_column->addWidget(new ThemedLabel(title_frame, "Brivola", TEXT_COLOR, themed_font(30, true)), 0,
                             Qt::AlignLeft);
     pack(title_column,
@@ -119,9 +111,7 @@ void Brivola::_build_header()
 
     auto* search_frame = new ThemedFrame(header, PANEL_COLOR, 14);
     pack(row, search_frame, {25, 0, 15, 0}, 1);
-    auto* search_row = new QHBoxLayout(search_frame);
-    search_row->setContentsMargins(0, 0, 0, 0);
-    search_row->setSpacing(0);
+    auto* search_row = bare_layout<QHBoxLayout>(search_frame);
     EntryStyle entry_style{"#10202E", BORDER_COLOR, TEXT_COLOR, "#718699", 36, 10};
     entry_style.font = themed_font(16);
     city_entry = new ThemedEntry(search_frame, entry_style,
@@ -154,9 +144,7 @@ void Brivola::_build_main_area()
     auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
     main = new ThemedFrame(centralWidget());
     pack(column, main, {28, 0, 28, 14}, 1);
-    auto* grid = new QGridLayout(main);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = bare_layout<QGridLayout>(main);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -169,9 +157,7 @@ void Brivola::_build_footer()
     auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
     auto* footer = new ThemedFrame(centralWidget());
     pack(column, footer, {28, 0, 28, 12});
-    auto* grid = new QGridLayout(footer);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    auto* grid = bare_layout<QGridLayout>(footer);
     for (int i = 0; i < 3; ++i)
         grid->setColumnStretch(i, 1);
 

@@ -5,6 +5,7 @@
 #include "app/readings.h"
 #include "panels/current_weather_text.h"
 #include "panels/forecast_text.h"
+#include "panels/main_panel.h"
 #include "toolkit/fitting_label.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
@@ -23,14 +24,6 @@ constexpr int CARD_HEIGHT = 140;
 constexpr int METRIC_GAP = 8;
 constexpr int SMALLEST_CONDITION_SIZE = 12;
 const char* const CARD_DAY_NAMES[] = {"DOMANI", "DOPODOMANI", "+3 GIORNI", "+4 GIORNI"};
-
-QGridLayout* bare_grid(QWidget* parent)
-{
-    auto* layout = new QGridLayout(parent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
 
 ThemedLabel* label(QWidget* parent, const QString& text, const QString& color, int size, bool bold = false)
 {
@@ -58,9 +51,7 @@ Brivola::ForecastCard build_card(QWidget* row, QGridLayout* row_grid, int column
     card.frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     grid(row_grid, card.frame, {.row = 0, .column = column, .sticky = "nsew", .padding = {4, 0, 4, 0}});
 
-    auto* stack = new QVBoxLayout(card.frame);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
+    auto* stack = bare_layout<QVBoxLayout>(card.frame);
     card.day = label(card.frame, CARD_DAY_NAMES[column], SECONDARY_TEXT, 11, true);
     card.day->setAlignment(Qt::AlignCenter);
     pack(stack, card.day, {0, 3, 0, 0}, 0, Qt::AlignHCenter);
@@ -80,12 +71,8 @@ Brivola::ForecastCard build_card(QWidget* row, QGridLayout* row_grid, int column
 
 void Brivola::_build_current_weather(ThemedFrame* parent)
 {
-    auto* panel = new ThemedFrame(parent, PANEL_COLOR, 18, 1, BORDER_COLOR);
-    // Ignored: the two main panels share the width equally whatever they show.
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    grid(static_cast<QGridLayout*>(parent->layout()), panel,
-         {.row = 0, .column = 0, .sticky = "nsew", .padding = {0, 0, 7, 0}});
-    auto* layout = bare_grid(panel);
+    auto* panel = add_main_panel(parent, 0, {0, 0, 7, 0});
+    auto* layout = static_cast<QGridLayout*>(panel->layout());
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(11, 1);
@@ -135,7 +122,7 @@ void Brivola::_build_current_weather(ThemedFrame* parent)
 
     auto* card_row = new ThemedFrame(panel);
     grid(layout, card_row, {.row = 10, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 8, 22, 10}});
-    auto* card_grid = bare_grid(card_row);
+    auto* card_grid = bare_layout<QGridLayout>(card_row);
     for (int column = 0; column < static_cast<int>(forecast_cards.size()); ++column) {
         card_grid->setColumnStretch(column, 1);
         forecast_cards[static_cast<std::size_t>(column)] = build_card(card_row, card_grid, column);
@@ -155,7 +142,7 @@ ThemedLabel* Brivola::_metric(ThemedFrame* parent, int row, int column, const QS
     auto* frame = new ThemedFrame(parent);
     grid(static_cast<QGridLayout*>(parent->layout()), frame,
          {.row = row, .column = column, .sticky = "ew", .padding = {22, 1, 22, 1}});
-    auto* layout = bare_grid(frame);
+    auto* layout = bare_layout<QGridLayout>(frame);
     layout->setColumnStretch(1, 1);
     grid(layout, label(frame, name, SECONDARY_TEXT, 13), {.row = 0, .column = 0, .sticky = "w"});
     auto* value_label = label(frame, value, TEXT_COLOR, 13, true);
@@ -171,26 +158,32 @@ void Brivola::_update_current_weather(const nlohmann::json& current_block, const
         current_weather_texts(current_block, data_time, daily, location.value_or(Location::object()));
     sunrise_time = texts.sunrise_time;
     sunset_time = texts.sunset_time;
-    set_text(sun_label, texts.sun);
-    set_text(location_label, texts.location);
-    set_text(region_label, texts.region);
-    set_text(temperature_label, texts.temperature);
-    set_text(apparent_label, texts.apparent);
-    set_text(condition_label, texts.condition);
-    set_text(strong_wind_label, texts.strong_wind);
+    const std::pair<ThemedLabel*, const std::string&> shown[] = {
+        {sun_label, texts.sun},
+        {location_label, texts.location},
+        {region_label, texts.region},
+        {temperature_label, texts.temperature},
+        {apparent_label, texts.apparent},
+        {condition_label, texts.condition},
+        {strong_wind_label, texts.strong_wind},
+        {cloud_label, texts.cloud},
+        {humidity_label, texts.humidity},
+        {pressure_label, texts.pressure},
+        {wind_label, texts.wind},
+        {gust_label, texts.gust},
+        {precipitation_label, texts.precipitation},
+        {snow_label, texts.snow},
+        {visibility_label, texts.visibility},
+        {wind_direction_label, texts.wind_direction},
+        {data_time_label, texts.data_time},
+    };
+    for (const auto& [target, text] : shown)
+        set_text(target, text);
     const nlohmann::json code = member_or_null(current_block, "weather_code");
     describe_icon(weather_icon_label, code);
-    _show_icons({{weather_icon_label, [code, night = night_mode] { return _get_weather_icon(code, {LARGE_ICON_SIDE, LARGE_ICON_SIDE}, night); }}});
-    set_text(cloud_label, texts.cloud);
-    set_text(humidity_label, texts.humidity);
-    set_text(pressure_label, texts.pressure);
-    set_text(wind_label, texts.wind);
-    set_text(gust_label, texts.gust);
-    set_text(precipitation_label, texts.precipitation);
-    set_text(snow_label, texts.snow);
-    set_text(visibility_label, texts.visibility);
-    set_text(wind_direction_label, texts.wind_direction);
-    set_text(data_time_label, texts.data_time);
+    _show_icons({{weather_icon_label, [code, night = night_mode] {
+                      return _get_weather_icon(code, {LARGE_ICON_SIDE, LARGE_ICON_SIDE}, night);
+                  }}});
 }
 
 void Brivola::_update_forecast(const WeatherResponse& weather)

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include "panels/main_panel.h"
 #include "panels/variation_text.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
@@ -48,13 +49,8 @@ void show_trend(const Brivola::VariationRow& row, const QString& value, Trend tr
 
 void Brivola::_build_last_variation(ThemedFrame* parent)
 {
-    auto* panel = new ThemedFrame(parent, PANEL_COLOR, 18, 1, BORDER_COLOR);
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    grid(static_cast<QGridLayout*>(parent->layout()), panel,
-         {.row = 0, .column = 1, .sticky = "nsew", .padding = {7, 0, 0, 0}});
-    auto* layout = new QGridLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* panel = add_main_panel(parent, 1, {7, 0, 0, 0});
+    auto* layout = static_cast<QGridLayout*>(panel->layout());
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
 
@@ -65,15 +61,11 @@ void Brivola::_build_last_variation(ThemedFrame* parent)
     variation_container = new ThemedFrame(panel);
     grid(layout, variation_container, {.row = 2, .column = 0, .sticky = "nsew", .padding = {14, 14, 14, 14}});
 
-    auto* stack = new QVBoxLayout(variation_container);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
+    auto* stack = bare_layout<QVBoxLayout>(variation_container);
     for (const VariationRowName& entry : VARIATION_ROWS) {
         auto* row = new ThemedFrame(variation_container, ROW_COLOR, 10);
         pack(stack, row, {0, 3, 0, 3});
-        auto* cells = new QGridLayout(row);
-        cells->setContentsMargins(0, 0, 0, 0);
-        cells->setSpacing(0);
+        auto* cells = bare_layout<QGridLayout>(row);
         cells->setColumnStretch(0, 1);
         grid(cells, new ThemedLabel(row, entry.name, SECONDARY_TEXT, themed_font(13)),
              {.row = 0, .column = 0, .sticky = "w", .padding = {11, 1, 11, 1}});

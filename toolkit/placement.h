@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLayout>
 #include <QMargins>
 #include <Qt>
 
@@ -9,6 +10,17 @@ class QWidget;
 
 // Placing widgets with outer spacing around them (left, top, right, bottom, in logical
 // pixels), in box layouts, in grid cells, or at an offset from a corner of the parent.
+
+// A layout of kind L on `owner` with no margins or spacing of its own: the outer spacing of
+// each widget is given where the widget is placed in it.
+template <typename L>
+L* bare_layout(QWidget* owner)
+{
+    auto* layout = new L(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
 
 // Adds `widget` to `layout` with `padding` around it; `alignment` as in QBoxLayout.
 void pack(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch = 0, Qt::Alignment alignment = {});
