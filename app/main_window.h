@@ -37,6 +37,19 @@ inline constexpr const char* GREEN = "#43C77A";
 inline constexpr const char* RED = "#F06464";
 inline constexpr const char* BORDER_COLOR = "#29445A";
 
+// The night palette: each day colour's darker counterpart, in force between sunset and
+// sunrise at the monitored place.
+inline constexpr const char* BG_COLOR_NIGHT = "#08111A";
+inline constexpr const char* PANEL_COLOR_NIGHT = "#101D29";
+inline constexpr const char* PANEL_COLOR_2_NIGHT = "#142533";
+inline constexpr const char* ROW_COLOR_NIGHT = "#0C1924";
+inline constexpr const char* ACCENT_COLOR_NIGHT = "#2878D6";
+inline constexpr const char* TEXT_COLOR_NIGHT = "#DCE5EC";
+inline constexpr const char* SECONDARY_TEXT_NIGHT = "#8FA2B3";
+inline constexpr const char* GREEN_NIGHT = "#3AA86A";
+inline constexpr const char* RED_NIGHT = "#CC5555";
+inline constexpr const char* BORDER_COLOR_NIGHT = "#20394C";
+
 // The window's height in logical pixels at a display scaling factor: 745 at 1.0, 700 at 1.5.
 int window_height_for_scale(double scale);
 
@@ -169,6 +182,8 @@ private:
     // Cuts each label's icon on a background thread and shows it when done; a label shows
     // the answer to its latest request only, so a slow earlier cut never wins.
     void _show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests);
+    // The large icon of a weather code in the current panel, from the sheet of the present mode.
+    void _show_weather_icon(const nlohmann::json& weather_code);
     void _set_search_idle();
 
     std::shared_ptr<Alive> alive_;

@@ -70,8 +70,3 @@ ChangeList Brivola::_calculate_changes(const nlohmann::json& old_block, const nl
 {
     return calculate_changes(old_block, new_block);
 }
-
-// The palette switch comes with the night mode; until then the window keeps its day colours.
-void Brivola::_apply_night_mode(bool) {}
-
-void Brivola::_check_day_night_mode() {}

@@ -89,6 +89,18 @@ std::optional<bool> night_at_place(const nlohmann::json& daily, const std::strin
     return local < *sunrise || local >= *sunset;
 }
 
+std::optional<bool> night_by_clock(const std::string& sunrise_time, const std::string& sunset_time,
+                                   const QDateTime& place_now)
+{
+    const QTime sunrise = QTime::fromString(QString::fromStdString(sunrise_time), "HH:mm");
+    const QTime sunset = QTime::fromString(QString::fromStdString(sunset_time), "HH:mm");
+    if (!sunrise.isValid() || !sunset.isValid())
+        return std::nullopt;
+    // Sunrise and sunset are taken on the place's own date, so the times alone decide.
+    const QTime now = place_now.time();
+    return now < sunrise || now >= sunset;
+}
+
 std::optional<QDateTime> time_at_place(const std::string& timezone, const QDateTime& utc_now)
 {
     const QTimeZone zone(QByteArray::fromStdString(timezone));

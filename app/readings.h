@@ -35,6 +35,12 @@ ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::js
 std::optional<bool> night_at_place(const nlohmann::json& daily, const std::string& timezone,
                                    const QDateTime& utc_now);
 
+// Whether it is night at a place's wall-clock time `place_now`, against today's sunrise and
+// sunset given as "HH:MM": before the sunrise, or at or after the sunset. Nothing when either
+// cannot be read (it is "N/D" when the reading had none).
+std::optional<bool> night_by_clock(const std::string& sunrise_time, const std::string& sunset_time,
+                                   const QDateTime& place_now);
+
 // The present wall-clock time in the zone `timezone`; nothing when the time-zone database
 // does not know it.
 std::optional<QDateTime> time_at_place(const std::string& timezone, const QDateTime& utc_now);

@@ -181,9 +181,7 @@ void Brivola::_update_current_weather(const nlohmann::json& current_block, const
         set_text(target, text);
     const nlohmann::json code = member_or_null(current_block, "weather_code");
     describe_icon(weather_icon_label, code);
-    _show_icons({{weather_icon_label, [code, night = night_mode] {
-                      return _get_weather_icon(code, {LARGE_ICON_SIDE, LARGE_ICON_SIDE}, night);
-                  }}});
+    _show_weather_icon(code);
 }
 
 void Brivola::_update_forecast(const WeatherResponse& weather)

@@ -21,6 +21,13 @@ QImage Brivola::_get_weather_icon(const nlohmann::json& weather_code, QSize size
     return large_icon_image(QString::fromStdString(sheet.string()), weather_code, size);
 }
 
+void Brivola::_show_weather_icon(const nlohmann::json& weather_code)
+{
+    _show_icons({{weather_icon_label, [weather_code, night = night_mode] {
+                      return _get_weather_icon(weather_code, {120, 120}, night);
+                  }}});
+}
+
 void Brivola::_show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests)
 {
     if (requests.empty())

@@ -1,6 +1,8 @@
 // Renders the main window filled with sample readings into PNG files, to look at its layout:
 // window_screenshots <folder>. Writes window.png at the window's own size,
-// window-maximised.png, and window-long-texts.png with the longest texts a reading can bring. Run it on a display (xvfb-run) so that maximising means something.
+// window-night.png in the night palette, window-maximised.png, and window-long-texts.png with
+// the longest texts a reading can bring. Run it on a display (xvfb-run) so that maximising means something.
+#include "app/clock.h"
 #include "app/main_window.h"
 #include "support/fake_open_meteo.h"
 
@@ -37,6 +39,9 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
+    // Midday at the place, whatever the time of the run.
+    const auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2025, 3, 9), QTime(11, 0), Qt::UTC));
+    install_clock(clock);
     Brivola window;
     window.announce = [](std::string) {};
     window.show();
@@ -53,6 +58,12 @@ int main(int argc, char** argv)
                                                     {"visibility", 18200.0}}));
     const QRect own_geometry = window.geometry();
     bool saved = save(window, folder, "window.png");
+    // Evening at the place: the minute check turns the window to night, and back at noon.
+    clock->set(QDateTime(QDate(2025, 3, 9), QTime(20, 0), Qt::UTC));
+    window._check_day_night_mode();
+    saved = save(window, folder, "window-night.png") && saved;
+    clock->set(QDateTime(QDate(2025, 3, 9), QTime(11, 0), Qt::UTC));
+    window._check_day_night_mode();
     // Without a window manager to maximise it, the window takes the whole screen itself.
     window.setGeometry(window.screen()->availableGeometry());
     saved = save(window, folder, "window-maximised.png") && saved;
