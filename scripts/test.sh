@@ -8,9 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
-sanitized_targets=(close_during_request main_window_test poll_cycle_test weather_panels_test spoken_changes_test
-                   service_client_test speak_test speech_turn_test)
-sanitized_tests='CloseDuring|WindowTest|PollCycle|WeatherPanels|ServiceClient|SpeakTest|SpeechTurn'
+sanitized_targets=(close_during_request main_window_test poll_cycle_test weather_panels_test day_night_test
+                   spoken_changes_test service_client_test speak_test speech_turn_test)
+sanitized_tests='CloseDuring|WindowTest|PollCycle|WeatherPanels|DayAndNight|ServiceClient|SpeakTest|SpeechTurn'
 for sanitizer in address thread; do
   cmake -S . -B "build-$sanitizer" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE="$sanitizer" \
     -DBRIVOLA_BUILD_TOOLS=OFF

@@ -97,6 +97,26 @@ TEST(NightAtPlace, UnknownOrMissingInputsDecideNothing)
     EXPECT_EQ(night_at_place(json::object(), "Europe/Rome", now), std::nullopt);
 }
 
+TEST(NightByClock, TheSunsetMinuteIsNightAndTheSunriseMinuteDay)
+{
+    const QDate today(2025, 3, 9);
+    const struct { const char* sunrise; const char* sunset; QTime now; std::optional<bool> night; } cases[] = {
+        {"06:45", "17:30", QTime(6, 44, 0), true},
+        {"06:45", "17:30", QTime(6, 45, 0), false},
+        {"06:45", "17:30", QTime(17, 29, 0), false},
+        {"06:45", "17:30", QTime(17, 29, 59, 999), false},
+        {"06:45", "17:30", QTime(17, 30, 0), true},
+        {"06:45", "17:30", QTime(0, 0, 0), true},
+        {"N/D", "17:30", QTime(12, 0, 0), std::nullopt},
+        {"06:45", "N/D", QTime(12, 0, 0), std::nullopt},
+        {"06:45", "", QTime(12, 0, 0), std::nullopt},
+        {"6.45", "17:30", QTime(12, 0, 0), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(night_by_clock(c.sunrise, c.sunset, QDateTime(today, c.now, Qt::UTC)), c.night)
+            << c.sunrise << " " << c.sunset << " " << c.now.toString().toStdString();
+}
+
 TEST(DataTimeText, PrintsThePlaceTimeWhateverTheComputerZone)
 {
     const char* saved = std::getenv("TZ");

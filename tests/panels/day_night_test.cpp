@@ -1,0 +1,232 @@
+#include "app/window_fixture.h"
+
+#include "panels/day_night_palette.h"
+#include "toolkit/themed_frame.h"
+
+#include <QDialog>
+
+#include <stdexcept>
+
+using nlohmann::json;
+using Fault = FakeOpenMeteo::Fault;
+
+namespace {
+
+// Every colour text that the recolouring may convert, widget by widget, depth first.
+QStringList colours_below(const QWidget* root)
+{
+    QStringList colours;
+    for (const QWidget* widget : root->findChildren<QWidget*>()) {
+        if (auto* frame = qobject_cast<const ThemedFrame*>(widget))
+            colours << frame->fill() << frame->border_color();
+        else if (auto* label = qobject_cast<const ThemedLabel*>(widget))
+            colours << label->text_color();
+        else if (auto* entry = qobject_cast<const ThemedEntry*>(widget))
+            colours << entry->fill() << entry->border_color() << entry->text_color() << entry->placeholder_color();
+        else if (auto* button = qobject_cast<const ThemedButton*>(widget))
+            colours << button->fill() << button->hover_color() << button->text_color();
+    }
+    return colours;
+}
+
+// A tree holding every day colour of the map in every kind of themed widget, one of them in
+// a secondary window, and a frame that paints nothing.
+class PaletteTree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* dialog = new QDialog(&root);
+        for (const auto& [day, night] : color_map()) {
+            auto* frame = new ThemedFrame(&root, day, 10, 1, day);
+            new ThemedLabel(frame, "testo", day, themed_font(13));
+            new ThemedEntry(&root, EntryStyle{day, day, day, day}, "segnaposto");
+            new ThemedButton(dialog, "OK", ButtonStyle{day, day, day});
+        }
+        new ThemedFrame(&root);
+    }
+
+    QWidget root;
+};
+
+TEST(ColourMap, PairsSixteenDayColoursOneToOneWithNightColours)
+{
+    const ColorMap day_to_night = color_map();
+    EXPECT_EQ(day_to_night.size(), 16u);
+    EXPECT_EQ(reverse_map().size(), 16u);
+    for (const auto& [day, night] : day_to_night) {
+        EXPECT_EQ(reverse_map().at(night), day);
+        EXPECT_FALSE(day_to_night.contains(night)) << night.toStdString();
+    }
+    EXPECT_EQ(day_to_night.at("#D14A4A"), "#B94A4A");
+    EXPECT_EQ(day_to_night.at(GREEN), GREEN_NIGHT);
+}
+
+TEST_F(PaletteTree, NightThenDayConvertsEveryColourAndRestoresIt)
+{
+    const QStringList day = colours_below(&root);
+    QStringList night;
+    for (const QString& colour : day)
+        night << (colour == "transparent" ? colour : color_map().at(colour));
+
+    recolor_for_mode(&root, true);
+    EXPECT_EQ(colours_below(&root), night);
+    recolor_for_mode(&root, true);
+    EXPECT_EQ(colours_below(&root), night);
+    recolor_for_mode(&root, false);
+    EXPECT_EQ(colours_below(&root), day);
+}
+
+TEST(RecolourWalk, AWidgetThatFailsKeepsItsColoursAndTheWalkGoesOn)
+{
+    QWidget root;
+    auto* failing = new ThemedFrame(&root, PANEL_COLOR, 10, 1, BORDER_COLOR);
+    auto* inside = new ThemedLabel(failing, "testo", TEXT_COLOR, themed_font(13));
+    auto* after = new ThemedFrame(&root, ROW_COLOR);
+    recolor_widgets(&root, [](const QString& colour) {
+        if (colour == BORDER_COLOR)
+            throw std::runtime_error("no such colour");
+        return colour == "transparent" ? colour : color_map().at(colour);
+    });
+    EXPECT_EQ(failing->fill(), PANEL_COLOR_NIGHT);  // converted before the border failed
+    EXPECT_EQ(failing->border_color(), BORDER_COLOR);
+    EXPECT_EQ(inside->text_color(), TEXT_COLOR_NIGHT);
+    EXPECT_EQ(after->fill(), ROW_COLOR_NIGHT);
+}
+
+class DayAndNight : public WindowTest {
+protected:
+    // Monitors Milano with the given reading.
+    Brivola& monitor(const json& reading)
+    {
+        service.queue_weather(reading);
+        Brivola& w = open_window();
+        search("Milano");
+        EXPECT_TRUE(wait_idle());
+        EXPECT_TRUE(icons_shown());
+        return w;
+    }
+
+    bool icons_shown() { return wait_for([this] { return window->icon_cuts_in_flight == 0; }); }
+
+    // Sets the fixed clock to a time at the place (Rome, one hour ahead of UTC in March) and
+    // waits for a tick of the clock to have seen it.
+    void at_place(QDate date, QTime time)
+    {
+        clock->set(place_time(date, time));
+        const QString shown = clock->local_now().toString("HH:mm:ss");
+        EXPECT_TRUE(wait_for([&] { return window->clock_label->text() == shown; }, 2500));
+        EXPECT_TRUE(icons_shown());
+    }
+
+    static QDateTime place_time(QDate date, QTime time) { return QDateTime(date, time, Qt::UTC).addSecs(-3600); }
+
+    QString background() const { return static_cast<ThemedFrame*>(window->centralWidget())->fill(); }
+
+    bool shows_icon(bool night) const
+    {
+        const QImage expected = QPixmap::fromImage(Brivola::_get_weather_icon(3, {120, 120}, night)).toImage();
+        return window->weather_icon_label->image().toImage() == expected;
+    }
+
+    static json reading_with_sun(const char* sunrise, const char* sunset)
+    {
+        json reading = FakeOpenMeteo::weather();
+        reading["daily"]["sunrise"][0] = sunrise;
+        reading["daily"]["sunset"][0] = sunset;
+        return reading;
+    }
+
+    const QDate today{2025, 3, 9};
+};
+
+TEST_F(DayAndNight, NightLeavesNoDayColourAndDayRestoresEveryOne)
+{
+    Brivola& w = monitor(FakeOpenMeteo::weather({{"wind_speed_10m", 40}}));
+    service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"}, {"temperature_2m", 13.0}}));
+    w.next_update_seconds = 0;
+    w._update_countdown();
+    ASSERT_TRUE(wait_idle());
+    const QStringList day = colours_below(&w);
+
+    w._apply_night_mode(true);
+    const QStringList night = colours_below(&w);
+    for (const QString& colour : night)
+        EXPECT_FALSE(color_map().contains(colour)) << colour.toStdString();
+    EXPECT_EQ(background(), BG_COLOR_NIGHT);
+    EXPECT_EQ(w.strong_wind_label->text_color(), "#B94A4A");
+    EXPECT_EQ(w.variation_rows.at("temperature_2m").arrow->text_color(), GREEN_NIGHT);
+    EXPECT_EQ(w.search_button->text_color(), THEME_TEXT_COLOR);  // a theme default stays
+
+    w._apply_night_mode(true);
+    EXPECT_EQ(colours_below(&w), night);
+    w._apply_night_mode(false);
+    EXPECT_EQ(colours_below(&w), day);
+    EXPECT_EQ(background(), BG_COLOR);
+}
+
+TEST_F(DayAndNight, TheMinuteCheckSwitchesAtSunsetAndSunrise)
+{
+    clock->set(place_time(today, QTime(12, 0, 0)));
+    Brivola& w = monitor(reading_with_sun("2025-03-09T06:45", "2025-03-09T17:30"));
+    const struct { QDate date; QTime time; bool night; } minutes[] = {
+        {today, QTime(17, 29, 0), false},
+        {today, QTime(17, 30, 30), false},  // night by then, but no check away from second 0
+        {today, QTime(17, 30, 0), true},
+        {today.addDays(1), QTime(6, 44, 0), true},
+        {today.addDays(1), QTime(6, 45, 0), false},
+    };
+    for (const auto& m : minutes) {
+        SCOPED_TRACE(m.time.toString().toStdString());
+        at_place(m.date, m.time);
+        EXPECT_EQ(w.night_mode, m.night);
+        EXPECT_EQ(background(), m.night ? BG_COLOR_NIGHT : BG_COLOR);
+        EXPECT_TRUE(shows_icon(m.night));
+    }
+}
+
+TEST_F(DayAndNight, WithoutSunTimesOrAReadingTheCheckDoesNothing)
+{
+    clock->set(place_time(today, QTime(20, 0, 0)));
+    Brivola& w = open_window();
+    w._check_day_night_mode();
+    EXPECT_FALSE(w.night_mode);
+
+    json reading = FakeOpenMeteo::weather();
+    reading["daily"].erase("sunrise");
+    service.queue_weather(reading);
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(w.sunrise_time, "N/D");
+    at_place(today, QTime(20, 1, 0));
+    EXPECT_FALSE(w.night_mode);
+    EXPECT_EQ(background(), BG_COLOR);
+}
+
+TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
+{
+    clock->set(place_time(today, QTime(19, 0, 0)));
+    Brivola& w = monitor(FakeOpenMeteo::weather());  // sunset 18:12, next sunrise 06:35
+    EXPECT_TRUE(w.night_mode);
+    EXPECT_EQ(background(), BG_COLOR_NIGHT);
+    EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR_NIGHT);
+    EXPECT_TRUE(shows_icon(true));
+    EXPECT_FALSE(w.forecast_cards[0].icon->image().isNull());
+
+    // A failed poll clears the flag but not the palette; the next minute finds night again.
+    service.set_forecast_fault(Fault::http_500);
+    w.next_update_seconds = 0;
+    w._update_countdown();
+    ASSERT_TRUE(wait_idle());
+    EXPECT_FALSE(w.night_mode);
+    EXPECT_EQ(background(), BG_COLOR_NIGHT);
+    at_place(today, QTime(19, 1, 0));
+    EXPECT_TRUE(w.night_mode);
+
+    at_place(today.addDays(1), QTime(6, 35, 0));
+    EXPECT_FALSE(w.night_mode);
+    EXPECT_EQ(background(), BG_COLOR);
+    EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR);
+    EXPECT_TRUE(shows_icon(false));
+}
+
+}  // namespace
