@@ -126,7 +126,9 @@ void Brivola::_build_header()
 
     ButtonStyle settings_style{PANEL_COLOR_2, "#24445D", TEXT_COLOR, 145, 36, 10};
     settings_style.font = themed_font(13);
-    row->addWidget(new ThemedButton(header, "⚙  IMPOSTAZIONI", settings_style), 0, Qt::AlignVCenter);
+    auto* settings_button = new ThemedButton(header, "⚙  IMPOSTAZIONI", settings_style);
+    connect(settings_button, &QPushButton::clicked, this, &Brivola::_open_settings);
+    row->addWidget(settings_button, 0, Qt::AlignVCenter);
 
     auto* clock_frame = new ThemedFrame(header, PANEL_COLOR_2, 12);
     clock_frame->setFixedSize(150, 38);

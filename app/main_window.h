@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -15,8 +16,10 @@
 #include <utility>
 #include <vector>
 
+class QDialog;
 class QTimer;
 class ThemedButton;
+class ThemedComboBox;
 class ThemedEntry;
 class ThemedFrame;
 class ThemedLabel;
@@ -89,6 +92,8 @@ public:
     std::pair<std::string, std::string> _format_display_values(const std::string& key, const nlohmann::json& old_value,
                                                                const nlohmann::json& new_value,
                                                                const nlohmann::json& units) const;
+    void _open_settings();
+    void _apply_settings();
     void _show_error(const QString& message, bool retry = false);
     void _close();
 
@@ -162,6 +167,13 @@ public:
     ThemedLabel* variation_time_label = nullptr;
     ThemedFrame* variation_container = nullptr;
     std::map<std::string, VariationRow> variation_rows;
+
+    // The settings dialog while it is open, and the values edited in it.
+    QPointer<QDialog> settings_window;
+    ThemedEntry* settings_city_entry = nullptr;
+    std::string settings_language;
+    ThemedComboBox* settings_update_combo = nullptr;
+    std::string settings_voice;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,8 @@
 // changed values, is processed. Timed apart: _process_weather itself (the three panels, the
 // palette, the footer and the status text), then the event-loop turn that shows the five
 // icons once the background thread has cut them, then the time until they are shown. Medians
-// and the slowest are printed, in milliseconds.
+// and the slowest are printed, in milliseconds. Last, one recolouring of the filled window
+// (_apply_night_mode), alternately for night and for day, as many times.
 #include "app/background_work.h"
 #include "app/main_window.h"
 #include "support/fake_open_meteo.h"
@@ -93,5 +94,15 @@ int main(int argc, char** argv)
     std::transform(processing.begin(), processing.end(), showing.begin(), ui_thread.begin(), std::plus<>());
     print("UI thread in all", ui_thread);
     print("icons cut (background thread)", until_shown);
+
+    std::vector<double> recolouring;
+    for (int n = 0; n < readings; ++n) {
+        QElapsedTimer timer;
+        timer.start();
+        window._apply_night_mode(n % 2 == 0);
+        recolouring.push_back(milliseconds(timer));
+        QCoreApplication::processEvents();
+    }
+    print("one recolouring (UI thread)", recolouring);
     return 0;
 }

@@ -1,9 +1,11 @@
 // Renders the main window filled with sample readings into PNG files, to look at its layout:
 // window_screenshots <folder>. Writes window.png at the window's own size,
 // window-night.png in the night palette, window-maximised.png, and window-long-texts.png with
-// the longest texts a reading can bring. Run it on a display (xvfb-run) so that maximising means something.
+// the longest texts a reading can bring; settings.png and settings-night.png of the dialog. Run it on a display (xvfb-run) so that maximising means something.
 #include "app/clock.h"
 #include "app/main_window.h"
+
+#include <QDialog>
 #include "support/fake_open_meteo.h"
 
 #include <QApplication>
@@ -82,6 +84,13 @@ int main(int argc, char** argv)
                                                     {"wind_direction_10m", 337.0}}),
                             true);
     saved = save(window, folder, "window-long-texts.png") && saved;
+
+    window._open_settings();
+    QTest::qWait(300);
+    saved = window.settings_window->grab().save(folder.filePath("settings.png")) && saved;
+    window._apply_night_mode(true);
+    QTest::qWait(300);
+    saved = window.settings_window->grab().save(folder.filePath("settings-night.png")) && saved;
     if (!saved)
         std::fprintf(stderr, "window_screenshots: cannot write into %s\n", argv[1]);
     return saved ? 0 : 1;

@@ -1,0 +1,215 @@
+// The settings dialog: the four settings edited in a window of their own, put into effect
+// and stored by "APPLICA".
+
+#include "settings/settings_dialog.h"
+
+#include "app/main_window.h"
+#include "app/paths.h"
+#include "settings/settings_store.h"
+#include "settings/update_intervals.h"
+#include "toolkit/placement.h"
+#include "toolkit/theme.h"
+#include "toolkit/themed_button.h"
+#include "toolkit/themed_combo_box.h"
+#include "toolkit/themed_entry.h"
+#include "toolkit/themed_frame.h"
+#include "toolkit/themed_label.h"
+#include "toolkit/themed_radio_button.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QIcon>
+#include <QScreen>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// A choice of two radio buttons sharing one value; the second cannot be chosen.
+struct Choice {
+    const char* text;
+    const char* value;
+};
+
+ThemedLabel* add_label(QBoxLayout* stack, QWidget* parent, const QString& text, const QString& color, int size,
+                       bool bold, QMargins padding = {})
+{
+    auto* label = new ThemedLabel(parent, text, color, themed_font(size, bold));
+    pack(stack, label, padding, 0, Qt::AlignLeft);
+    return label;
+}
+
+// A section of the dialog: a transparent frame with a bold heading and a hint under it.
+QVBoxLayout* add_section(QBoxLayout* main_stack, QWidget* main_frame, const QString& heading, const QString& hint,
+                         int hint_size)
+{
+    auto* frame = new ThemedFrame(main_frame);
+    pack(main_stack, frame, {24, 8, 24, 8});
+    auto* stack = bare_layout<QVBoxLayout>(frame);
+    add_label(stack, frame, heading, TEXT_COLOR, 15, true);
+    add_label(stack, frame, hint, SECONDARY_TEXT, hint_size, false, {0, 2, 0, 6});
+    return stack;
+}
+
+// Two radio buttons side by side for `value`: the first enabled, the second shown disabled.
+// The one whose value equals `value` is checked; choosing the first sets `value`.
+void add_choice(QVBoxLayout* section, std::string& value, const Choice& enabled, const Choice& disabled)
+{
+    auto* options = new ThemedFrame(section->parentWidget());
+    pack(section, options, {}, 0, Qt::AlignLeft);
+    auto* row = bare_layout<QHBoxLayout>(options);
+    for (const Choice* choice : {&enabled, &disabled}) {
+        auto* button = new ThemedRadioButton(options, choice->text, TEXT_COLOR, ACCENT_COLOR, ACCENT_COLOR,
+                                             themed_font(13));
+        button->setChecked(value == choice->value);
+        button->setEnabled(choice == &enabled);
+        pack(row, button, {0, 0, choice == &enabled ? 30 : 0, 0});
+        QObject::connect(button, &QRadioButton::toggled, button, [&value, choice](bool checked) {
+            if (checked)
+                value = choice->value;
+        });
+    }
+}
+
+double scale_of(const QWidget* widget)
+{
+    return widget->screen() ? widget->screen()->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+QSize settings_dialog_size(double scale, QSize available)
+{
+    const QSize size(static_cast<int>(std::trunc(470.0 * (1.5 / scale))),
+                     static_cast<int>(std::trunc(640.0 * (1.5 / scale))));
+    return size.boundedTo(available);
+}
+
+void Brivola::_open_settings()
+{
+    if (settings_window) {
+        settings_window->raise();
+        settings_window->activateWindow();
+        return;
+    }
+    auto* dialog = new QDialog(this);
+    settings_window = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle("Impostazioni");
+    dialog->setAutoFillBackground(true);
+    QPalette background = dialog->palette();
+    background.setColor(QPalette::Window, color_from_text(BG_COLOR));
+    dialog->setPalette(background);
+    if (std::filesystem::exists(icon_path()))
+        dialog->setWindowIcon(QIcon(QString::fromStdString(icon_path().string())));
+    dialog->resize(420, 700);
+
+    auto* outer = bare_layout<QVBoxLayout>(dialog);
+    auto* main_frame = new ThemedFrame(dialog, PANEL_COLOR, 18, 1, BORDER_COLOR);
+    pack(outer, main_frame, {18, 18, 18, 18}, 1);
+    auto* main_stack = bare_layout<QVBoxLayout>(main_frame);
+
+    auto* title_frame = new ThemedFrame(main_frame);
+    pack(main_stack, title_frame, {24, 20, 24, 12});
+    auto* title_row = bare_layout<QHBoxLayout>(title_frame);
+    auto* gear = new ThemedLabel(title_frame, "⚙", ACCENT_COLOR, themed_font(38));
+    pack(title_row, gear, {0, 0, 14, 0});
+    auto* title_text_frame = new ThemedFrame(title_frame);
+    pack(title_row, title_text_frame, {}, 0, Qt::AlignLeft);
+    title_row->addStretch(1);
+    auto* title_stack = bare_layout<QVBoxLayout>(title_text_frame);
+    add_label(title_stack, title_text_frame, "Impostazioni", TEXT_COLOR, 24, true);
+    add_label(title_stack, title_text_frame, "Configura l'applicazione secondo le tue preferenze", SECONDARY_TEXT,
+              14, false);
+
+    QVBoxLayout* city = add_section(main_stack, main_frame, "📍  Città predefinita",
+                                    "Città da caricare all'avvio dell'applicazione", 12);
+    EntryStyle entry_style{PANEL_COLOR_2, BORDER_COLOR, TEXT_COLOR};
+    entry_style.height = 38;
+    entry_style.corner_radius = 9;
+    entry_style.font = themed_font(13);
+    settings_city_entry = new ThemedEntry(city->parentWidget(), entry_style, "Inserisci una città...");
+    settings_city_entry->setFixedWidth(350);
+    settings_city_entry->setText(QString::fromStdString(default_city));
+    pack(city, settings_city_entry, {}, 0, Qt::AlignLeft);
+
+    QVBoxLayout* language = add_section(main_stack, main_frame, "🌐  Lingua dell'interfaccia e della voce",
+                                        "Seleziona la lingua per l'interfaccia e gli annunci vocali", 13);
+    settings_language = interface_language;
+    add_choice(language, settings_language, {"Italiano", "italiano"}, {"English", "inglese"});
+
+    QVBoxLayout* update = add_section(main_stack, main_frame, "⏱  Tempo di aggiornamento",
+                                      "Seleziona l'intervallo di tempo per il controllo automatico", 13);
+    QStringList labels;
+    for (const UpdateInterval& interval : UPDATE_INTERVALS)
+        labels << QString::fromUtf8(interval.label.data(), static_cast<qsizetype>(interval.label.size()));
+    ComboStyle combo_style{PANEL_COLOR_2, BORDER_COLOR, PANEL_COLOR_2, "#24445D", TEXT_COLOR,
+                           PANEL_COLOR_2, "#24445D", TEXT_COLOR, 180, 38, 9};
+    combo_style.font = themed_font(13);
+    settings_update_combo = new ThemedComboBox(update->parentWidget(), labels, combo_style);
+    const std::string_view shown = interval_label(update_interval_seconds);
+    settings_update_combo->setCurrentText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    pack(update, settings_update_combo, {}, 0, Qt::AlignLeft);
+
+    QVBoxLayout* voice = add_section(main_stack, main_frame, "🔊  Tipo di voce",
+                                     "Seleziona il tipo di voce per gli annunci vocali", 13);
+    settings_voice = voice_gender;
+    add_choice(voice, settings_voice, {"Voce femminile", "femminile"}, {"Voce maschile", "maschile"});
+
+    auto* buttons_frame = new ThemedFrame(main_frame);
+    pack(main_stack, buttons_frame, {24, 14, 24, 20});
+    main_stack->addStretch(1);
+    auto* buttons_row = bare_layout<QHBoxLayout>(buttons_frame);
+    auto* buttons_center = new ThemedFrame(buttons_frame);
+    buttons_row->addWidget(buttons_center, 0, Qt::AlignHCenter);
+    auto* buttons = bare_layout<QHBoxLayout>(buttons_center);
+    ButtonStyle close_style{PANEL_COLOR_2, "#24445D", TEXT_COLOR, 120, 40, 10};
+    close_style.font = themed_font(13);
+    auto* close_button = new ThemedButton(buttons_center, "CHIUDI", close_style);
+    pack(buttons, close_button, {0, 0, 8, 0});
+    ButtonStyle apply_style{ACCENT_COLOR, "#1F78E0", TEXT_COLOR, 120, 40, 10};
+    apply_style.font = themed_font(13);
+    auto* apply_button = new ThemedButton(buttons_center, "APPLICA", apply_style);
+    pack(buttons, apply_button, {});
+    connect(close_button, &QPushButton::clicked, dialog, &QDialog::close);
+    connect(apply_button, &QPushButton::clicked, this, &Brivola::_apply_settings);
+    // Escape closes the dialog as "CHIUDI" does, and Enter presses no button by itself.
+    close_button->setAutoDefault(false);
+    apply_button->setAutoDefault(false);
+
+    dialog->layout()->activate();
+    const QSize available = dialog->screen() ? dialog->screen()->availableGeometry().size() : QSize(705, 960);
+    dialog->setFixedSize(settings_dialog_size(scale_of(dialog), available));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void Brivola::_apply_settings()
+{
+    const std::string previous_city = default_city;
+    default_city = settings_city_entry->text().trimmed().toStdString();
+    interface_language = settings_language;
+    const std::string chosen = settings_update_combo->currentText().toStdString();
+    voice_gender = settings_voice;
+    const int previous_interval = update_interval_seconds;
+    // The drop-down offers only its labels, so a chosen text always has its seconds.
+    update_interval_seconds = interval_seconds(chosen).value_or(update_interval_seconds);
+    if (update_interval_seconds != previous_interval && location)
+        _schedule_next_poll();
+    try {
+        save_settings(default_city, interface_language, update_interval_seconds, voice_gender);
+    } catch (const std::exception& error) {
+        // The dialog stays open with its edits, so that "APPLICA" can be tried again.
+        std::cout << "Impostazioni non salvate: " << error.what() << std::endl;
+        return;
+    }
+    settings_window->close();
+    if (default_city != previous_city && !default_city.empty()) {
+        city_entry->setText(QString::fromStdString(default_city));
+        _after(100, [this] { _start_search(); });
+    }
+}
