@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -12,6 +13,24 @@ namespace {
 std::atomic<int> running_count{0};
 std::mutex posting_mutex;
 bool posting_open = true;
+// Work handed over by background threads, oldest first. It crosses between threads under
+// posting_mutex rather than inside Qt's event: so the handover is one that a race detector
+// can follow, whatever Qt does inside.
+std::deque<std::function<void()>> posted;
+
+// Runs the oldest posted work; on the UI thread, once for each post.
+void run_posted()
+{
+    std::function<void()> work;
+    {
+        std::lock_guard lock(posting_mutex);
+        if (posted.empty())
+            return;
+        work = std::move(posted.front());
+        posted.pop_front();
+    }
+    work();
+}
 
 }  // namespace
 
@@ -37,12 +56,15 @@ bool background_work_running()
 void post_to_ui(std::function<void()> work)
 {
     std::lock_guard lock(posting_mutex);
-    if (posting_open && QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    if (!posting_open || !QCoreApplication::instance())
+        return;
+    posted.push_back(std::move(work));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &run_posted, Qt::QueuedConnection);
 }
 
 void stop_posting_to_ui()
 {
     std::lock_guard lock(posting_mutex);
     posting_open = false;
+    posted.clear();
 }

@@ -10,6 +10,8 @@
 
 #include <QPixmap>
 
+#include <mutex>
+
 QImage Brivola::_get_forecast_icon(const nlohmann::json& weather_code, QSize size)
 {
     return small_icon_image(QString::fromStdString(meteo_icons_path().string()), weather_code, size);
@@ -47,8 +49,14 @@ void Brivola::_show_icons(std::vector<std::pair<ThemedLabel*, std::function<QIma
     // Each cut reads its sheet from disk again; decoding a sheet takes several milliseconds,
     // too long for the UI thread five times over.
     start_background([alive = alive_, cuts = std::move(cuts)]() mutable {
-        for (Cut& cut : cuts)
-            cut.image = cut.make();
+        // One batch at a time: readings in quick succession do not compete for the processor,
+        // and the image reader's shared state is never used by two cuts at once.
+        static std::mutex one_batch_at_a_time;
+        {
+            const std::lock_guard lock(one_batch_at_a_time);
+            for (Cut& cut : cuts)
+                cut.image = cut.make();
+        }
         _post(alive, [cuts = std::move(cuts)](Brivola& window) {
             --window.icon_cuts_in_flight;
             for (const Cut& cut : cuts) {

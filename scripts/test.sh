@@ -15,7 +15,10 @@ for sanitizer in address thread; do
   cmake -S . -B "build-$sanitizer" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE="$sanitizer" \
     -DBRIVOLA_BUILD_TOOLS=OFF
   cmake --build "build-$sanitizer" --target "${sanitized_targets[@]}" fake_piper fake_player
-  (cd "build-$sanitizer" && ctest --output-on-failure --timeout 180 -R "$sanitized_tests")
+  # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
+  # what our own code does is checked, not the accesses Qt's code makes (its event queue).
+  (cd "build-$sanitizer" && TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" \
+    ctest --output-on-failure --timeout 180 -R "$sanitized_tests")
 done
 
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug

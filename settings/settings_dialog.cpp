@@ -67,9 +67,9 @@ void add_choice(QVBoxLayout* section, std::string& value, const Choice& enabled,
         button->setChecked(value == choice->value);
         button->setEnabled(choice == &enabled);
         pack(row, button, {0, 0, choice == &enabled ? 30 : 0, 0});
-        QObject::connect(button, &QRadioButton::toggled, button, [&value, choice](bool checked) {
+        QObject::connect(button, &QRadioButton::toggled, button, [&value, chosen = std::string(choice->value)](bool checked) {
             if (checked)
-                value = choice->value;
+                value = chosen;
         });
     }
 }

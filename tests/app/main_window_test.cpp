@@ -136,8 +136,7 @@ TEST_F(WindowTest, ASearchPressedWhileAPollRunsIsIgnored)
     search("Milano");
     ASSERT_TRUE(wait_idle());
     service.set_forecast_fault(Fault::hang);
-    w.next_update_seconds = 0;
-    w._update_countdown();  // the poll starts and hangs
+    poll_now();  // the poll starts and hangs
     ASSERT_TRUE(w.loading);
     search("Milano");
     EXPECT_EQ(w.city_entry->text(), "Milano");

@@ -62,6 +62,13 @@ protected:
 
     bool wait_idle() { return wait_for([this] { return !window->loading; }); }
 
+    // Starts at once the poll that the countdown starts at zero.
+    void poll_now()
+    {
+        window->next_update_seconds = 0;
+        window->_update_countdown();
+    }
+
     QString status() const { return window->status_label->text(); }
 
     // Each distinct status text shown while `condition` becomes true.

@@ -1,6 +1,7 @@
 #include "app/window_fixture.h"
 
 #include "panels/day_night_palette.h"
+#include "support/themed_colours.h"
 #include "toolkit/themed_frame.h"
 
 #include <QDialog>
@@ -11,23 +12,6 @@ using nlohmann::json;
 using Fault = FakeOpenMeteo::Fault;
 
 namespace {
-
-// Every colour text that the recolouring may convert, widget by widget, depth first.
-QStringList colours_below(const QWidget* root)
-{
-    QStringList colours;
-    for (const QWidget* widget : root->findChildren<QWidget*>()) {
-        if (auto* frame = qobject_cast<const ThemedFrame*>(widget))
-            colours << frame->fill() << frame->border_color();
-        else if (auto* label = qobject_cast<const ThemedLabel*>(widget))
-            colours << label->text_color();
-        else if (auto* entry = qobject_cast<const ThemedEntry*>(widget))
-            colours << entry->fill() << entry->border_color() << entry->text_color() << entry->placeholder_color();
-        else if (auto* button = qobject_cast<const ThemedButton*>(widget))
-            colours << button->fill() << button->hover_color() << button->text_color();
-    }
-    return colours;
-}
 
 // A tree holding every day colour of the map in every kind of themed widget, one of them in
 // a secondary window, and a frame that paints nothing.
@@ -63,17 +47,17 @@ TEST(ColourMap, PairsSixteenDayColoursOneToOneWithNightColours)
 
 TEST_F(PaletteTree, NightThenDayConvertsEveryColourAndRestoresIt)
 {
-    const QStringList day = colours_below(&root);
+    const QStringList day = themed_colours(&root);
     QStringList night;
     for (const QString& colour : day)
         night << (colour == "transparent" ? colour : color_map().at(colour));
 
     recolor_for_mode(&root, true);
-    EXPECT_EQ(colours_below(&root), night);
+    EXPECT_EQ(themed_colours(&root), night);
     recolor_for_mode(&root, true);
-    EXPECT_EQ(colours_below(&root), night);
+    EXPECT_EQ(themed_colours(&root), night);
     recolor_for_mode(&root, false);
-    EXPECT_EQ(colours_below(&root), day);
+    EXPECT_EQ(themed_colours(&root), day);
 }
 
 TEST(RecolourWalk, AWidgetThatFailsKeepsItsColoursAndTheWalkGoesOn)
@@ -143,13 +127,12 @@ TEST_F(DayAndNight, NightLeavesNoDayColourAndDayRestoresEveryOne)
 {
     Brivola& w = monitor(FakeOpenMeteo::weather({{"wind_speed_10m", 40}}));
     service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"}, {"temperature_2m", 13.0}}));
-    w.next_update_seconds = 0;
-    w._update_countdown();
+    poll_now();
     ASSERT_TRUE(wait_idle());
-    const QStringList day = colours_below(&w);
+    const QStringList day = themed_colours(&w);
 
     w._apply_night_mode(true);
-    const QStringList night = colours_below(&w);
+    const QStringList night = themed_colours(&w);
     for (const QString& colour : night)
         EXPECT_FALSE(color_map().contains(colour)) << colour.toStdString();
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
@@ -158,9 +141,9 @@ TEST_F(DayAndNight, NightLeavesNoDayColourAndDayRestoresEveryOne)
     EXPECT_EQ(w.search_button->text_color(), THEME_TEXT_COLOR);  // a theme default stays
 
     w._apply_night_mode(true);
-    EXPECT_EQ(colours_below(&w), night);
+    EXPECT_EQ(themed_colours(&w), night);
     w._apply_night_mode(false);
-    EXPECT_EQ(colours_below(&w), day);
+    EXPECT_EQ(themed_colours(&w), day);
     EXPECT_EQ(background(), BG_COLOR);
 }
 
@@ -214,8 +197,7 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
 
     // A failed poll clears the flag but not the palette; the next minute finds night again.
     service.set_forecast_fault(Fault::http_500);
-    w.next_update_seconds = 0;
-    w._update_countdown();
+    poll_now();
     ASSERT_TRUE(wait_idle());
     EXPECT_FALSE(w.night_mode);
     EXPECT_EQ(background(), BG_COLOR_NIGHT);

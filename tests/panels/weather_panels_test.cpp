@@ -23,8 +23,7 @@ protected:
     // Starts a poll at once and waits for its outcome and its icons.
     bool poll()
     {
-        window->next_update_seconds = 0;
-        window->_update_countdown();
+        poll_now();
         return wait_idle() && icons_shown();
     }
 

@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "support/settings_printer.h"
 #include "support/temp_dir.h"
 
 #include <QSettings>
@@ -13,12 +14,6 @@
 #include <stdexcept>
 
 namespace fs = std::filesystem;
-
-void PrintTo(const Settings& settings, std::ostream* out)
-{
-    *out << "{\"" << settings.default_city << "\", \"" << settings.interface_language << "\", "
-         << settings.update_interval << ", \"" << settings.voice_gender << "\"}";
-}
 
 namespace {
 

@@ -1,4 +1,7 @@
+#include "app/background_work.h"
+
 #include <QApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -7,5 +10,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Background work a test left behind (an icon still being cut) finishes before the
+    // program's statics and Qt's are destroyed under it; a hung request is given up on.
+    for (int waited_ms = 0; background_work_running() && waited_ms < 10000; waited_ms += 10)
+        QThread::msleep(10);
+    return failed;
 }
