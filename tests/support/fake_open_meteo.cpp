@@ -1,5 +1,7 @@
 #include "support/fake_open_meteo.h"
 
+#include <stdexcept>
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -82,7 +84,7 @@ struct FakeOpenMeteo::State {
     }
 };
 
-FakeOpenMeteo::FakeOpenMeteo() : state_(std::make_shared<State>())
+FakeOpenMeteo::FakeOpenMeteo(int port) : state_(std::make_shared<State>())
 {
     State& s = *state_;
     s.server.Get("/v1/search", [&s](const httplib::Request& req, httplib::Response& res) {
@@ -116,7 +118,12 @@ FakeOpenMeteo::FakeOpenMeteo() : state_(std::make_shared<State>())
         }
         s.respond(fault, body, res);
     });
-    s.port = s.server.bind_to_any_port("127.0.0.1");
+    if (port == 0)
+        s.port = s.server.bind_to_any_port("127.0.0.1");
+    else if (s.server.bind_to_port("127.0.0.1", port))
+        s.port = port;
+    else
+        throw std::runtime_error("the fake service cannot listen on port " + std::to_string(port));
     s.thread = std::thread([&s] { s.server.listen_after_bind(); });
     // stop() is ignored until the accept loop runs, so wait for it.
     while (!s.server.is_running())

@@ -25,7 +25,8 @@ public:
         close_connection,// the connection closes before any answer
     };
 
-    FakeOpenMeteo();
+    // Listens on 127.0.0.1 at `port`, or at a free port for 0.
+    explicit FakeOpenMeteo(int port = 0);
     ~FakeOpenMeteo();
 
     std::string base_url() const;            // https://127.0.0.1:<port>
