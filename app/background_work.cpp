@@ -6,11 +6,13 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
 
 std::atomic<int> running_count{0};
+std::atomic<bool> threads_exhausted{false};
 std::mutex posting_mutex;
 bool posting_open = true;
 // Work handed over by background threads, oldest first. It crosses between threads under
@@ -36,6 +38,9 @@ void run_posted()
 
 void start_background(std::function<void()> body)
 {
+    if (threads_exhausted)
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "impossibile avviare un thread");
     ++running_count;
     try {
         std::thread([body = std::move(body)] {
@@ -46,6 +51,11 @@ void start_background(std::function<void()> body)
         --running_count;
         throw;
     }
+}
+
+void simulate_thread_exhaustion(bool exhausted)
+{
+    threads_exhausted = exhausted;
 }
 
 bool background_work_running()

@@ -5,8 +5,12 @@
 // Background work that never keeps the process alive: lookups, polls and announcements run
 // on detached threads, and their results reach the UI thread as queued calls.
 
-// Runs `body` on a new detached thread.
+// Runs `body` on a new detached thread. Throws std::system_error when no thread can be
+// started, as when the system's resources are exhausted.
 void start_background(std::function<void()> body);
+
+// Tests: while set, start_background fails as when no thread can be started.
+void simulate_thread_exhaustion(bool exhausted);
 
 // True while any thread started by start_background has not finished.
 bool background_work_running();

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <system_error>
+
 void Brivola::_schedule_next_poll()
 {
     if (!running || !location)
@@ -43,7 +45,11 @@ void Brivola::_poll_weather()
     if (!running || !location || loading)
         return;
     loading = true;
-    start_background([alive = alive_, place = *location] { _poll_worker(alive, place); });
+    try {
+        start_background([alive = alive_, place = *location] { _poll_worker(alive, place); });
+    } catch (const std::system_error& error) {
+        _show_error(failure_status_line(error), true);
+    }
 }
 
 void Brivola::_poll_worker(std::shared_ptr<Alive> alive, Location place)

@@ -5,29 +5,12 @@
 #include "app/status_text.h"
 #include "speech/announcement.h"
 
-namespace {
-
-// Why a response cannot be shown, or nothing when it can.
-std::optional<QString> unprocessable_reason(const WeatherResponse& weather)
-{
-    const nlohmann::json& current = member_or_null(weather, "current");
-    if (!current.is_object())
-        return "Errore: la risposta del servizio non contiene le condizioni attuali ('current')";
-    if (!member_or_null(weather, "current_units").is_object())
-        return "Errore: la risposta del servizio non contiene le unità di misura ('current_units')";
-    if (!data_time_text(current))
-        return "Errore: orario del dato non leggibile: " + QString::fromStdString(member_or_null(current, "time").dump());
-    return std::nullopt;
-}
-
-}  // namespace
-
 void Brivola::_process_weather(const WeatherResponse& weather, bool force_new)
 {
     // A response that cannot be read leaves both readings and every panel as they are; the
     // countdown restarts so the next poll tries again.
     if (const auto reason = unprocessable_reason(weather)) {
-        _set_status(*reason);
+        _set_status(QString::fromStdString(*reason));
         loading = false;
         _schedule_next_poll();
         return;

@@ -32,6 +32,14 @@ bool values_differ(const std::string& key, double old_value, double new_value)
     return old_value != new_value;
 }
 
+// The `time` of a current block as the new-reading test compares it: an empty text counts
+// as null, like a missing one.
+const nlohmann::json& reading_time(const nlohmann::json& current)
+{
+    const nlohmann::json& time = member_or_null(current, "time");
+    return time.is_string() && time.get_ref<const std::string&>().empty() ? null_value : time;
+}
+
 // The first element of a daily array, or null.
 const nlohmann::json& first_of(const nlohmann::json& daily, const char* key)
 {
@@ -54,7 +62,19 @@ bool is_new_reading(const nlohmann::json* last, const nlohmann::json* previous, 
 {
     if (!last || force_new || !previous)
         return true;
-    return member_or_null(current, "time") != member_or_null(*last, "time");
+    return reading_time(current) != reading_time(*last);
+}
+
+std::optional<std::string> unprocessable_reason(const nlohmann::json& weather)
+{
+    const nlohmann::json& current = member_or_null(weather, "current");
+    if (!current.is_object())
+        return "Errore: la risposta del servizio non contiene le condizioni attuali ('current')";
+    if (!member_or_null(weather, "current_units").is_object())
+        return "Errore: la risposta del servizio non contiene le unità di misura ('current_units')";
+    if (!data_time_text(current))
+        return "Errore: orario del dato non leggibile: " + member_or_null(current, "time").dump();
+    return std::nullopt;
 }
 
 ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block)

@@ -20,7 +20,8 @@ inline constexpr const char* CHANGE_KEY_ORDER[] = {
 };
 
 // A reading is new when forced, when there is no last or previous reading, or when the
-// `time` of its current block differs from the last reading's (a missing time is null).
+// `time` of its current block differs from the last reading's (a missing or empty time is
+// null).
 bool is_new_reading(const nlohmann::json* last, const nlohmann::json* previous, bool force_new,
                     const nlohmann::json& current);
 
@@ -44,6 +45,10 @@ std::optional<bool> night_by_clock(const std::string& sunrise_time, const std::s
 // The present wall-clock time in the zone `timezone`; nothing when the time-zone database
 // does not know it.
 std::optional<QDateTime> time_at_place(const std::string& timezone, const QDateTime& utc_now);
+
+// The status line of a forecast answer that cannot be shown ("Errore: ..."): one without a
+// current block or units, or whose time is not a date-time. Nothing when it can be shown.
+std::optional<std::string> unprocessable_reason(const nlohmann::json& weather);
 
 // The `time` of a current block as "dd/mm/YYYY alle HH:MM", in the place's own time;
 // "N/D" without a time; nothing when the time is not a date-time.

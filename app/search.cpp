@@ -3,11 +3,14 @@
 #include "app/background_work.h"
 #include "app/status_text.h"
 #include "app/location_text.h"
+#include "app/readings.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
 
 #include <QTimer>
+
+#include <system_error>
 
 void Brivola::_start_search()
 {
@@ -18,7 +21,11 @@ void Brivola::_start_search()
     search_button->setEnabled(false);
     search_button->setText("ATTENDI...");
     _set_status("Ricerca località in corso...");
-    start_background([alive = alive_, city] { _search_worker(alive, city); });
+    try {
+        start_background([alive = alive_, city] { _search_worker(alive, city); });
+    } catch (const std::system_error& error) {
+        _show_error(failure_status_line(error));
+    }
 }
 
 void Brivola::_search_worker(std::shared_ptr<Alive> alive, std::string city)
@@ -28,6 +35,11 @@ void Brivola::_search_worker(std::shared_ptr<Alive> alive, std::string city)
         Location found = find_location(city);
         WeatherResponse weather =
             read_weather(location_coordinate(found, "latitude"), location_coordinate(found, "longitude"));
+        // A place whose weather cannot be shown is not taken: the place monitored so far stays.
+        if (const auto reason = unprocessable_reason(weather)) {
+            _post(alive, [message = QString::fromStdString(*reason)](Brivola& window) { window._show_error(message); });
+            return;
+        }
         _post(alive, [found = std::move(found), weather = std::move(weather)](Brivola& window) {
             window._accept_new_location(found, weather);
         });

@@ -1,3 +1,4 @@
+#include "app/background_work.h"
 #include "settings/settings_store.h"
 #include "window_fixture.h"
 
@@ -98,19 +99,68 @@ TEST_F(WindowTest, FailedLookupsShowOneLine)
     }
 }
 
-TEST_F(WindowTest, AnAcceptedPlaceWhoseReadingCannotBeShownLeavesTheSearchIdle)
+TEST_F(WindowTest, APlaceWhoseReadingCannotBeShownIsNotTaken)
 {
-    json without_current = FakeOpenMeteo::weather();
-    without_current.erase("current");
-    service.queue_weather(without_current);
+    service.add_place("Forlì", FakeOpenMeteo::place("Forlì", 44.2227, 12.0407));
+    json no_current = FakeOpenMeteo::weather();
+    no_current.erase("current");
+    json no_units = FakeOpenMeteo::weather();
+    no_units.erase("current_units");
+    const struct { json reading; const char* line; } cases[] = {
+        {no_current, "Errore: la risposta del servizio non contiene le condizioni attuali ('current')"},
+        {no_units, "Errore: la risposta del servizio non contiene le unità di misura ('current_units')"},
+        {FakeOpenMeteo::weather({{"time", "ieri"}}), "Errore: orario del dato non leggibile: \"ieri\""},
+    };
     Brivola& w = open_window();
     search("Milano");
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(status(), "Errore: la risposta del servizio non contiene le condizioni attuali ('current')");
+    const QString footer = w.location_info_label->text();
+    for (const auto& c : cases) {
+        service.queue_weather(c.reading);
+        search("Forlì");
+        ASSERT_TRUE(wait_idle());
+        EXPECT_EQ(status(), c.line);
+        EXPECT_EQ(w.location->value("name", ""), "Milano");  // the earlier place stays
+        EXPECT_EQ(w.location_info_label->text(), footer);
+        EXPECT_EQ(w.search_button->text(), "CERCA");
+        EXPECT_TRUE(w.search_button->isEnabled());
+        EXPECT_EQ(w.countdown_after_id, nullptr);  // as after any failed search
+    }
+}
+
+TEST_F(WindowTest, NoThreadLeftFailsTheSearchOrThePollAndReleasesTheWindow)
+{
+    Brivola& w = open_window();
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    simulate_thread_exhaustion(true);
+    search("Milano");
+    EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
+    EXPECT_FALSE(w.loading);
     EXPECT_EQ(w.search_button->text(), "CERCA");
     EXPECT_TRUE(w.search_button->isEnabled());
-    EXPECT_FALSE(w.current.has_value());
-    EXPECT_NE(w.countdown_after_id, nullptr);  // the next poll tries again
+
+    poll_now();
+    EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
+    EXPECT_FALSE(w.loading);
+    EXPECT_NE(w.countdown_after_id, nullptr);  // a failed poll is tried again after the interval
+    simulate_thread_exhaustion(false);
+    search("Milano");
+    EXPECT_TRUE(wait_idle());
+    EXPECT_TRUE(status().startsWith("Ultimo controllo"));
+}
+
+TEST_F(WindowTest, SearchingTheSamePlaceAgainAnnouncesNothing)
+{
+    Brivola& w = open_window();
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"}, {"temperature_2m", 15.0}}));
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(w.variation_time_label->text(), "Nessuna variazione rispetto al dato precedente");
+    EXPECT_EQ(w.temperature_label->text(), "15.0°C");
 }
 
 TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
@@ -169,7 +219,10 @@ TEST_F(WindowTest, ClosingDestroysTheWindowAndDropsALateLookup)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
     service.release_hangs();  // the lookup now finishes and posts to a window that is gone
-    QTest::qWait(300);
+    ASSERT_TRUE(wait_for([] { return !background_work_running(); }));
+    EXPECT_EQ(service.forecast_count(), 1);  // the lookup went through: it had a result to post
+    QCoreApplication::processEvents();       // the posted result runs and is dropped unused
+    EXPECT_TRUE(guard.isNull());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(NewReading, DecidedByTheTimeStampAlone)
     const json at_1415 = block(R"({"time": "2025-03-09T14:15", "temperature_2m": 12})");
     const json no_time = block(R"({"temperature_2m": 12})");
     const json null_time = block(R"({"time": null})");
+    const json empty_time = block(R"({"time": ""})");
     const struct { const json* last; const json* previous; bool force; const json& incoming; bool expected; } cases[] = {
         {nullptr, nullptr, false, at_1400, true},           // first reading
         {&at_1400, nullptr, false, at_1400, true},          // previous cleared by a search
@@ -27,6 +28,9 @@ TEST(NewReading, DecidedByTheTimeStampAlone)
         {&at_1400, &at_1400, false, at_1400_warmer, false}, // same time, other values: repeated
         {&at_1400, &at_1400, false, at_1415, true},
         {&no_time, &no_time, false, null_time, false},      // missing and null times are equal
+        {&no_time, &no_time, false, empty_time, false},     // and an empty one is null too
+        {&empty_time, &empty_time, false, no_time, false},
+        {&empty_time, &empty_time, false, at_1400, true},
         {&at_1400, &at_1400, false, no_time, true},
     };
     for (const auto& c : cases)

@@ -167,6 +167,35 @@ TEST_F(DayAndNight, TheMinuteCheckSwitchesAtSunsetAndSunrise)
     }
 }
 
+TEST_F(DayAndNight, ARepeatedReadingSetsTheFlagAndZoneButNotThePalette)
+{
+    clock->set(place_time(today, QTime(12, 0, 0)));
+    Brivola& w = monitor(reading_with_sun("2025-03-09T06:45", "2025-03-09T17:30"));
+    ASSERT_FALSE(w.night_mode);
+
+    // The same time: a repeated reading. Its earlier sunset makes it night, unseen until the
+    // next new reading or minute check recolours.
+    service.queue_weather(reading_with_sun("2025-03-09T06:45", "2025-03-09T11:00"));
+    poll_now();
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(w.night_mode);
+    EXPECT_EQ(background(), BG_COLOR);
+
+    // An unknown zone is stored, and the flag kept.
+    service.queue_weather(FakeOpenMeteo::weather(json::object(), "Mars/Olympus_Mons"));
+    poll_now();
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(w.weather_timezone, "Mars/Olympus_Mons");
+    EXPECT_TRUE(w.night_mode);
+
+    // A failed poll clears the flag without recolouring.
+    service.set_forecast_fault(Fault::http_500);
+    poll_now();
+    ASSERT_TRUE(wait_idle());
+    EXPECT_FALSE(w.night_mode);
+    EXPECT_EQ(background(), BG_COLOR);
+}
+
 TEST_F(DayAndNight, WithoutSunTimesOrAReadingTheCheckDoesNothing)
 {
     clock->set(place_time(today, QTime(20, 0, 0)));

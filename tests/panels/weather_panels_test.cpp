@@ -60,7 +60,6 @@ TEST_F(WeatherPanels, ShowTheSearchedPlaceItsForecastAndNoChangeYet)
         {w.snow_label, "0.0 cm"},
         {w.visibility_label, "24.1 km"},
         {w.wind_direction_label, "↑  sud (180°)"},
-        {w.sun_label, "Il sole sorge alle ore 06:35 e tramonta alle ore 18:12 (14:45)"},
         {w.data_time_label, "Orario del dato: 09/03/2025 alle 14:45 (ora locale)"},
         {w.forecast_cards[0].day, "10/03\nLunedì"},
         {w.forecast_cards[0].temperature, "12.0° / 6.3°"},
@@ -74,6 +73,8 @@ TEST_F(WeatherPanels, ShowTheSearchedPlaceItsForecastAndNoChangeYet)
     };
     for (const auto& s : shown)
         EXPECT_EQ(text(s.label), s.text);
+    // The reading's own time shows until the next tick of the clock puts the place's in.
+    EXPECT_TRUE(text(w.sun_label).startsWith("Il sole sorge alle ore 06:35 e tramonta alle ore 18:12 ("));
     EXPECT_EQ(w.sunrise_time, "06:35");
     EXPECT_EQ(w.sunset_time, "18:12");
     EXPECT_EQ(w.weather_icon_label->image().size(), QSize(120, 120));

@@ -81,6 +81,18 @@ TEST_F(SettingsStore, LoadStopsAtFirstMissingOrUnreadableValue)
         {"city read as a list", "[General]\nDefaultCity=Reggio, Emilia\nInterfaceLanguage=inglese\n",
          defaults},
         {"malformed file", "[General\nDefaultCity=Roma\n", defaults},
+        {"binary bytes", std::string("\0\xff\xfe[General]\x01\x02=\x80\n\0", 16), defaults},
+        {"interval at the top of int",
+         "[General]\nDefaultCity=\nInterfaceLanguage=italiano\nUpdateInterval=2147483647\nVoiceGender=femminile\n",
+         {"", "italiano", 2147483647, "femminile"}},
+        {"interval beyond int",
+         "[General]\nDefaultCity=\nInterfaceLanguage=italiano\nUpdateInterval=2147483648\nVoiceGender=femminile\n",
+         {"", "italiano", 30, "femminile"}},
+        {"negative interval",
+         "[General]\nDefaultCity=\nInterfaceLanguage=italiano\nUpdateInterval=-5\nVoiceGender=maschile\n",
+         {"", "italiano", -5, "maschile"}},
+        {"a 1 MiB city", "[General]\nDefaultCity=" + std::string(1 << 20, 'a') + "\nInterfaceLanguage=italiano\n",
+         {std::string(1 << 20, 'a'), "italiano", 30, "femminile"}},
     };
     for (const auto& c : cases) {
         const IsolatedStore store;
