@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Brivola needs, builds it with its tests and runs every test: first the
-# threaded tests under AddressSanitizer and ThreadSanitizer, then the whole suite.
+# Installs what Brivola needs, builds it with its tests and runs every test: the whole suite
+# under AddressSanitizer with UndefinedBehaviorSanitizer, the threaded tests under
+# ThreadSanitizer, then the whole suite as it ships.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,18 +9,21 @@ export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
-sanitized_targets=(close_during_request main_window_test poll_cycle_test weather_panels_test day_night_test
-                   spoken_changes_test service_client_test speak_test speech_turn_test)
-sanitized_tests='CloseDuring|WindowTest|PollCycle|WeatherPanels|DayAndNight|ServiceClient|SpeakTest|SpeechTurn'
-for sanitizer in address thread; do
-  cmake -S . -B "build-$sanitizer" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE="$sanitizer" \
-    -DBRIVOLA_BUILD_TOOLS=OFF
-  cmake --build "build-$sanitizer" --target "${sanitized_targets[@]}" fake_piper fake_player
-  # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
-  # what our own code does is checked, not the accesses Qt's code makes (its event queue).
-  (cd "build-$sanitizer" && TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" \
-    ctest --output-on-failure --timeout 180 -R "$sanitized_tests")
-done
+cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=address,undefined \
+  -DBRIVOLA_BUILD_TOOLS=OFF
+cmake --build build-address
+(cd build-address && UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
+  ctest --output-on-failure --timeout 180 -j2)
+
+threaded_targets=(close_during_request main_window_test poll_cycle_test weather_panels_test day_night_test
+                  spoken_changes_test service_client_test speak_test speech_turn_test)
+threaded_tests='CloseDuring|WindowTest|PollCycle|WeatherPanels|DayAndNight|ServiceClient|SpeakTest|SpeechTurn'
+cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF
+cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_player
+# Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
+# what our own code does is checked, not the accesses Qt's code makes (its event queue).
+(cd build-thread && TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" \
+  ctest --output-on-failure --timeout 180 -R "$threaded_tests")
 
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests

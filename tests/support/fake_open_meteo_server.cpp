@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int READINGS = 500;
+// A new reading for every poll of a day's soak at one poll a second would be 86400; this many
+// cover an hour, after which the last one repeats.
+constexpr int READINGS = 3600;
 
 nlohmann::json reading(int n)
 {
@@ -51,5 +53,6 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     int received = 0;
     sigwait(&stop_signals, &received);
+    std::printf("forecast requests: %d\n", service.forecast_count());
     return 0;
 }
