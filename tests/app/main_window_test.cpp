@@ -208,6 +208,18 @@ TEST_F(WindowTest, AStoredDefaultCityIsSearchedAtStart)
     EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 60 secondi"));
 }
 
+TEST_F(WindowTest, AHugeStoredCityIsSearchedAndFailsCalmly)
+{
+    save_settings(std::string(1 << 20, 'a'), "italiano", 2147483647, "femminile");
+    Brivola& w = open_window();
+    EXPECT_TRUE(w.city_entry->text().startsWith("aaaa"));  // as much of it as the box takes
+    ASSERT_TRUE(wait_for([&] { return w.loading; }));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(status().startsWith("Errore")) << status().left(200).toStdString();
+    EXPECT_EQ(w.search_button->text(), "CERCA");
+    EXPECT_FALSE(w.location.has_value());
+}
+
 TEST_F(WindowTest, ClosingDestroysTheWindowAndDropsALateLookup)
 {
     Brivola& w = open_window();
