@@ -25,6 +25,9 @@ cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_pla
 (cd build-thread && TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -R "$threaded_tests")
 
+# A minute of arbitrary forecast answers through the parsing and processing of a reading.
+bash scripts/fuzz.sh 60
+
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
 cd build-tests

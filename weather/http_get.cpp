@@ -12,6 +12,7 @@ struct Transfer {
     std::string body;
     bool too_large = false;
     bool stalled = false;
+    bool connected = false;  // the connection, TLS included, is set up
     std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
     std::chrono::milliseconds timeout{};
     curl_off_t last_downloaded = 0;
@@ -37,11 +38,23 @@ size_t on_header(char*, size_t size, size_t count, void* user)
     return size * count;
 }
 
+// Called by libcurl once the connection is set up, before the request is sent: the wait
+// for the answer is measured from here, not from the start of the request.
+int on_connected(void* user, char*, char*, int, int)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    transfer->connected = true;
+    transfer->last_activity = std::chrono::steady_clock::now();
+    return CURL_PREREQFUNC_OK;
+}
+
 // Called by libcurl about once a second: ends a transfer that has waited for data longer
-// than the time-out. The connection phase has libcurl's own connect time-out.
+// than the time-out. Until the connection is set up, libcurl's own connect time-out applies.
 int on_progress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
 {
     auto* transfer = static_cast<Transfer*>(user);
+    if (!transfer->connected)
+        return 0;
     const auto now = std::chrono::steady_clock::now();
     if (downloaded != transfer->last_downloaded || uploaded != transfer->last_uploaded) {
         transfer->last_downloaded = downloaded;
@@ -126,6 +139,9 @@ std::string http_get(const std::string& url, const QueryParameters& query, const
     curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl.easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    // A libcurl older than 7.80 lacks this call-back: the wait is then measured from the start.
+    transfer.connected = curl.easy_setopt(h, CURLOPT_PREREQFUNCTION, on_connected) != CURLE_OK;
+    curl.easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
 
     const CURLcode result = curl.easy_perform(h);
     const long seconds = static_cast<long>((endpoints.timeout.count() + 999) / 1000);

@@ -23,15 +23,6 @@ ServiceEndpoints& current_endpoints()
     return endpoints;
 }
 
-nlohmann::json parse_body(const std::string& body)
-{
-    try {
-        return nlohmann::json::parse(body);
-    } catch (const nlohmann::json::parse_error&) {
-        throw ServiceError(ServiceFailure::request, "la risposta del servizio non è JSON valido");
-    }
-}
-
 std::string coordinate_text(const nlohmann::json& value, const char* field)
 {
     if (value.is_number())
@@ -42,6 +33,15 @@ std::string coordinate_text(const nlohmann::json& value, const char* field)
 }
 
 }  // namespace
+
+nlohmann::json parse_body(const std::string& body)
+{
+    try {
+        return nlohmann::json::parse(body);
+    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number beyond a double
+        throw ServiceError(ServiceFailure::request, "la risposta del servizio non è JSON valido");
+    }
+}
 
 ServiceEndpoints build_service_endpoints()
 {

@@ -41,6 +41,9 @@ ServiceEndpoints build_service_endpoints();
 ServiceEndpoints service_endpoints();
 void set_service_endpoints(const ServiceEndpoints& endpoints);
 
+// The body of an answer parsed as JSON; throws a `request` ServiceError when it is not JSON.
+nlohmann::json parse_body(const std::string& body);
+
 // Asks the geocoding endpoint for `city` (sent unchanged) and returns the first match.
 // Throws ServiceError.
 Location find_location(const std::string& city);

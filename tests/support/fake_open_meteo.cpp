@@ -28,12 +28,29 @@ struct FakeOpenMeteo::State {
     Fault geocoding_fault = Fault::none;
     Fault forecast_fault = Fault::none;
     std::chrono::milliseconds drip_interval{200};
+    std::chrono::milliseconds handshake_delay{0};
+    std::chrono::milliseconds answer_delay{0};
     std::vector<std::string> requests;
     int forecast_count = 0;
+
+    // Sleeps for the delay that `setting` holds, cut short when the server stops.
+    void pause(const std::chrono::milliseconds State::*setting)
+    {
+        std::unique_lock lock(mutex);
+        released_cv.wait_for(lock, this->*setting, [this] { return stopping; });
+    }
+
+    // Called by OpenSSL when a client's first handshake message arrives.
+    static int on_client_hello(SSL*, int*, void* state)
+    {
+        static_cast<State*>(state)->pause(&State::handshake_delay);
+        return SSL_CLIENT_HELLO_SUCCESS;
+    }
 
     // Answers `body` unless `fault` says otherwise.
     void respond(Fault fault, const json& body, httplib::Response& res)
     {
+        pause(&State::answer_delay);
         switch (fault) {
         case Fault::none:
         case Fault::no_results:
@@ -80,6 +97,9 @@ struct FakeOpenMeteo::State {
             res.set_content_provider(100, "application/json",
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
+        case Fault::number_overflow:
+            res.set_content(R"({"generationtime_ms":1e400})", "application/json");
+            return;
         }
     }
 };
@@ -118,6 +138,7 @@ FakeOpenMeteo::FakeOpenMeteo(int port) : state_(std::make_shared<State>())
         }
         s.respond(fault, body, res);
     });
+    SSL_CTX_set_client_hello_cb(s.server.ssl_context(), State::on_client_hello, &s);
     if (port == 0)
         s.port = s.server.bind_to_any_port("127.0.0.1");
     else if (s.server.bind_to_port("127.0.0.1", port))
@@ -179,6 +200,18 @@ void FakeOpenMeteo::set_drip_interval(std::chrono::milliseconds interval)
 {
     std::lock_guard lock(state_->mutex);
     state_->drip_interval = interval;
+}
+
+void FakeOpenMeteo::set_handshake_delay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->handshake_delay = delay;
+}
+
+void FakeOpenMeteo::set_answer_delay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->answer_delay = delay;
 }
 
 void FakeOpenMeteo::release_hangs()

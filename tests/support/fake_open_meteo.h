@@ -23,6 +23,7 @@ public:
         hang,            // no answer until released or the server stops
         slow_drip,       // a valid answer in eight pieces, one every drip_interval
         close_connection,// the connection closes before any answer
+        number_overflow, // valid JSON holding a number beyond the range of a double
     };
 
     // Listens on 127.0.0.1 at `port`, or at a free port for 0.
@@ -40,6 +41,10 @@ public:
     void set_geocoding_fault(Fault fault);
     void set_forecast_fault(Fault fault);
     void set_drip_interval(std::chrono::milliseconds interval);
+    // Every TLS handshake waits this long after the client's first message before going on.
+    void set_handshake_delay(std::chrono::milliseconds delay);
+    // Every answer waits this long before its first byte.
+    void set_answer_delay(std::chrono::milliseconds delay);
     // Lets every hanging request answer (with the fault cleared, the normal answer).
     void release_hangs();
 

@@ -27,6 +27,9 @@ protected:
             call();
         } catch (const ServiceError& error) {
             return {error.kind(), error.what()};
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the call failed with another exception: " << error.what();
+            return {};
         }
         ADD_FAILURE() << "the call did not fail";
         return {};
@@ -80,6 +83,7 @@ TEST_F(ServiceClient, LookupFailuresHaveTheirKindAndDescription)
         {Fault::http_400, ServiceFailure::request, "il servizio ha risposto con lo stato HTTP 400"},
         {Fault::http_500, ServiceFailure::request, "il servizio ha risposto con lo stato HTTP 500"},
         {Fault::not_json, ServiceFailure::request, "la risposta del servizio non è JSON valido"},
+        {Fault::number_overflow, ServiceFailure::request, "la risposta del servizio non è JSON valido"},
         {Fault::not_object, ServiceFailure::other, "risposta del servizio di ricerca non valida: non è un oggetto JSON"},
         {Fault::no_results, ServiceFailure::no_result, "Nessuna località trovata per 'Milano'."},
         {Fault::empty_results, ServiceFailure::no_result, "Nessuna località trovata per 'Milano'."},
@@ -95,7 +99,8 @@ TEST_F(ServiceClient, LookupFailuresHaveTheirKindAndDescription)
 
 TEST_F(ServiceClient, ForecastFailuresAreRequestFailures)
 {
-    for (Fault fault : {Fault::http_400, Fault::http_500, Fault::not_json, Fault::close_connection}) {
+    for (Fault fault : {Fault::http_400, Fault::http_500, Fault::not_json, Fault::number_overflow,
+                        Fault::close_connection}) {
         service.set_forecast_fault(fault);
         EXPECT_EQ(failure_of([] { read_weather(45, 9); }).first, ServiceFailure::request);
     }
@@ -117,6 +122,28 @@ TEST_F(ServiceClient, WaitingForDataTimesOutButASlowDripDoesNot)
     service.set_drip_interval(std::chrono::milliseconds(400));
     point_at(service.ca_file(), std::chrono::milliseconds(1000));
     EXPECT_EQ(read_weather(45, 9)["timezone"], "Europe/Rome");
+}
+
+TEST_F(ServiceClient, TimeOutAppliesToTheHandshakeAndToTheAnswerSeparately)
+{
+    using std::chrono::milliseconds;
+    // Time-out 1.5 s: a slow handshake then a slow answer, each under it, together over it.
+    service.set_handshake_delay(milliseconds(1200));
+    service.set_answer_delay(milliseconds(1200));
+    EXPECT_EQ(read_weather(45, 9)["timezone"], "Europe/Rome");
+
+    // Either wait over it fails. The answer's delay leaves room for the stall check, which
+    // runs about once a second.
+    const struct {
+        milliseconds handshake;
+        milliseconds answer;
+    } too_slow[] = {{milliseconds(2500), milliseconds(0)}, {milliseconds(0), milliseconds(3000)}};
+    for (const auto& c : too_slow) {
+        service.set_handshake_delay(c.handshake);
+        service.set_answer_delay(c.answer);
+        EXPECT_EQ(failure_of([] { read_weather(45, 9); }).first, ServiceFailure::request)
+            << c.handshake.count() << " ms handshake, " << c.answer.count() << " ms answer";
+    }
 }
 
 TEST_F(ServiceClient, RefusesAnUntrustedCertificate)
