@@ -69,7 +69,7 @@ Brivola::Brivola()
     central->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(central);
     if (std::filesystem::exists(icon_path()))
-        setWindowIcon(QIcon(QString::fromStdString(icon_path().string())));
+        setWindowIcon(QIcon(path_to_qstring(icon_path())));
 
     const Settings settings = load_settings();
     default_city = settings.default_city;

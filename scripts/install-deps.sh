@@ -15,6 +15,8 @@ packages=(
   xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox
   # fuzzing: clang with libFuzzer and the sanitizer run-times
   clang-14 libclang-rt-14-dev
+  # the Windows compile check
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()

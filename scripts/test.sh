@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what Brivola needs, builds it with its tests and runs every test: the whole suite
-# under AddressSanitizer with UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, then the whole suite as it ships.
+# Installs what Brivola needs, checks that the sources compile for Windows, builds Brivola with
+# its tests and runs every test: the whole suite under AddressSanitizer with
+# UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, a minute of fuzzing,
+# then the whole suite as it ships.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+
+# Every source file compiles for Windows (MinGW-w64, syntax only).
+bash scripts/check-windows-build.sh
 
 cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=address,undefined \
   -DBRIVOLA_BUILD_TOOLS=OFF

@@ -104,7 +104,7 @@ void Brivola::_open_settings()
     background.setColor(QPalette::Window, color_from_text(BG_COLOR));
     dialog->setPalette(background);
     if (std::filesystem::exists(icon_path()))
-        dialog->setWindowIcon(QIcon(QString::fromStdString(icon_path().string())));
+        dialog->setWindowIcon(QIcon(path_to_qstring(icon_path())));
     dialog->resize(420, 700);
 
     auto* outer = bare_layout<QVBoxLayout>(dialog);

@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -40,8 +41,16 @@ void remove_file(const std::filesystem::path& path)
         throw std::runtime_error("impossibile eliminare " + utf8(path) + ": " + error.message());
 }
 
+// How long the player may take for this sound.
+std::chrono::milliseconds player_time_limit(const std::filesystem::path& wav, const SpeechTimeLimits& limits)
+{
+    const std::optional<std::chrono::milliseconds> length = wav_duration(wav);
+    return length ? *length + limits.player_margin : limits.player_unknown_length;
+}
+
 // One announcement from the checks to the end of playback; the caller holds the turn.
-void speak_in_turn(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report)
+void speak_in_turn(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report,
+                   const SpeechTimeLimits& limits)
 {
     try {
         const std::filesystem::path base = std::filesystem::path(install_dir).make_preferred();
@@ -59,7 +68,7 @@ void speak_in_turn(const std::string& text, const std::filesystem::path& install
             return;
         }
         remove_file(output);
-        const PiperRun run = run_piper(program, model, output, text);
+        const PiperRun run = run_piper(program, model, output, text, limits.piper);
         if (!run.succeeded) {
             report << "Errore Piper:\n" << run.standard_error << std::endl;
             return;
@@ -70,7 +79,7 @@ void speak_in_turn(const std::string& text, const std::filesystem::path& install
                    << "STDERR: " << run.standard_error << std::endl;
             return;
         }
-        play_wav_to_end(output);
+        play_wav_to_end(output, player_time_limit(output, limits));
     } catch (const std::exception& failure) {
         report << "Errore TTS: " << failure.what() << std::endl;
     } catch (...) {
@@ -85,11 +94,12 @@ void speak(const std::string& text)
     speak(text, base_dir(), std::cout);
 }
 
-void speak(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report)
+void speak(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report,
+           const SpeechTimeLimits& limits)
 {
     const SpeechTurn turn;
     turn.wait();
-    speak_in_turn(text, install_dir, report);
+    speak_in_turn(text, install_dir, report, limits);
 }
 
 void speak_in_background(std::string text)
@@ -97,14 +107,15 @@ void speak_in_background(std::string text)
     speak_in_background(std::move(text), base_dir());
 }
 
-void speak_in_background(std::string text, std::filesystem::path install_dir)
+void speak_in_background(std::string text, std::filesystem::path install_dir, SpeechTimeLimits limits)
 {
     // The ticket is taken here, on the calling thread, so the order of the calls is kept.
     auto turn = std::make_shared<const SpeechTurn>();
     try {
-        start_background([turn = std::move(turn), text = std::move(text), install_dir = std::move(install_dir)] {
+        start_background([turn = std::move(turn), text = std::move(text), install_dir = std::move(install_dir),
+                          limits] {
             turn->wait();
-            speak_in_turn(text, install_dir, std::cout);
+            speak_in_turn(text, install_dir, std::cout, limits);
         });
     } catch (const std::system_error& failure) {
         // The ticket went with the thread that never ran, and is skipped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -10,6 +11,16 @@
 // Nothing is thrown and the window is never touched: every problem is a line on standard
 // output and the announcement is dropped.
 
+// How long each program of an announcement may run before it is killed and reported, so that
+// one that never ends cannot hold up the announcements after it.
+struct SpeechTimeLimits {
+    std::chrono::milliseconds piper = std::chrono::seconds(60);
+    // The player may run for the sound's length, read from the WAV header, plus this margin...
+    std::chrono::milliseconds player_margin = std::chrono::seconds(30);
+    // ...or for this long when the header cannot be read.
+    std::chrono::milliseconds player_unknown_length = std::chrono::seconds(90);
+};
+
 // Speaks the text and returns when the sound has ended (or at the first failure).
 void speak(const std::string& text);
 
@@ -17,7 +28,8 @@ void speak(const std::string& text);
 // the order of these calls; nothing waits for them.
 void speak_in_background(std::string text);
 
-// The same with the install directory given, and for speak the stream that takes the
-// report lines, so tests can use a fake install.
-void speak(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report);
-void speak_in_background(std::string text, std::filesystem::path install_dir);
+// The same with the install directory and the time limits given, and for speak the stream
+// that takes the report lines, so tests can use a fake install.
+void speak(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report,
+           const SpeechTimeLimits& limits = {});
+void speak_in_background(std::string text, std::filesystem::path install_dir, SpeechTimeLimits limits = {});

@@ -3,6 +3,8 @@
 // after --output_file a 16-bit mono PCM WAV file whose samples are the input text, so the
 // stand-in player can tell which text it plays. A file named "fail" beside it makes it exit 1
 // with a reason on standard error; a file named "no_output" makes it exit 0 without writing.
+// A file named "hang" is removed, so only this run hangs: it writes its process id to
+// "hang_pid.txt" and sleeps far longer than any test waits, as a synthesiser that never ends.
 
 #include <chrono>
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +71,11 @@ int main(int argc, char** argv)
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     std::ofstream(here / "piper_stdin.bin", std::ios::binary) << text;
 
+    if (std::filesystem::remove(here / "hang")) {
+        std::ofstream(here / "hang_pid.txt") << getpid() << std::endl;
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        return 3;
+    }
     if (std::filesystem::exists(here / "fail")) {
         std::cerr << "modello non valido";
         return 1;

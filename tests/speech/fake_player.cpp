@@ -2,7 +2,9 @@
 // given, waits a little as if playing it, reads it again, and appends one line to
 // "player_log.txt" beside itself: the path, a tab and the text carried in the samples, or
 // "INVALID: " and the reason when the file is not one whole WAV file or changed while
-// playing. Exits 1 for an invalid file; a file named "fail" beside it makes it exit 2.
+// playing. Exits 1 for an invalid file; a file named "fail" beside it makes it exit 2. A file
+// named "hang" is removed, so only this run hangs: it writes its process id to "hang_pid.txt"
+// and sleeps far longer than any test waits, as a player that never ends.
 
 #include <chrono>
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +60,11 @@ std::string carried_text(const std::string& bytes)
 int main(int argc, char** argv)
 {
     const std::filesystem::path here = std::filesystem::path(argv[0]).parent_path();
+    if (std::filesystem::remove(here / "hang")) {
+        std::ofstream(here / "hang_pid.txt") << getpid() << std::endl;
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        return 3;
+    }
     const std::string path = argc == 2 ? argv[1] : "";
     const std::string before = read_file(path);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

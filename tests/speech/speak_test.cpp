@@ -1,22 +1,34 @@
+#include "app/paths.h"
+#include "speech/child_process.h"
 #include "speech/speak.h"
 #include "speech/sound_player.h"
 #include "speech/speech_turn.h"
 #include "support/temp_dir.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <signal.h>
+
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -56,9 +68,15 @@ private:
     QByteArray saved_;
 };
 
+bool process_exists(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 // A fake install: the stand-in synthesiser as piper/piper beside a model file, and the
 // stand-in player as "aplay" alone on PATH. The install path holds blanks and double quotes,
-// which must not split any argument.
+// which must not split any argument, and letters outside ASCII, which must reach every
+// program and file unchanged.
 class SpeakTest : public ::testing::Test {
 protected:
     SpeakTest()
@@ -69,10 +87,10 @@ protected:
         fs::copy_file(FAKE_PLAYER, players.path() / "aplay");
     }
 
-    std::string speak_and_report(const std::string& text)
+    std::string speak_and_report(const std::string& text, const SpeechTimeLimits& limits = {})
     {
         std::ostringstream report;
-        speak(text, install, report);
+        speak(text, install, report, limits);
         return report.str();
     }
 
@@ -85,7 +103,7 @@ protected:
     TempDir root;
     TempDir players;
     PathOverride path_override{players.path()};
-    const fs::path install = root.path() / "Brivola \"prova\" 1";
+    const fs::path install = root.path() / u8"Niccolò 日本" / "Brivola \"prova\" 1";
     const fs::path piper_dir = install / "piper";
     const fs::path output = install / "response.wav";
     const fs::path player_log = players.path() / "player_log.txt";
@@ -160,8 +178,13 @@ TEST_F(SpeakTest, ProcessFailuresEndTheCallWithOneLine)
 
 TEST_F(SpeakTest, BackgroundAnnouncementsPlayWholeOneAfterTheOther)
 {
-    speak_in_background("primo annuncio", install);
-    speak_in_background("secondo annuncio", install);
+    {
+        // Both threads exist before either starts a program: Debian 12's ThreadSanitizer ends a
+        // process that starts a thread once Qt has started a program while other threads ran.
+        const SpeechTurn hold;
+        speak_in_background("primo annuncio", install);
+        speak_in_background("secondo annuncio", install);
+    }
     const SpeechTurn after_both;
     after_both.wait();
 
@@ -169,12 +192,110 @@ TEST_F(SpeakTest, BackgroundAnnouncementsPlayWholeOneAfterTheOther)
               (Lines{output.string() + "\tprimo annuncio", output.string() + "\tsecondo annuncio"}));
 }
 
+TEST_F(SpeakTest, AProgramThatNeverEndsIsKilledAndTheNextAnnouncementIsSpoken)
+{
+    const SpeechTimeLimits short_limits{.piper = 1s, .player_margin = 1s, .player_unknown_length = 1s};
+    const std::string player = (players.path() / "aplay").string();
+    const struct { fs::path folder; std::string report; } cases[] = {
+        {piper_dir, "Errore TTS: Piper non è terminato entro 1 secondo ed è stato interrotto\n"},
+        {players.path(), "Errore TTS: il lettore audio " + player + " non è terminato entro 1 secondo ed è stato interrotto\n"},
+    };
+    for (const auto& c : cases) {
+        write_file(c.folder / "hang", "");
+        fs::remove(player_log);
+        EXPECT_EQ(speak_and_report("bloccato", short_limits), c.report);
+        const pid_t hung = std::stoi(read_file(c.folder / "hang_pid.txt"));
+        EXPECT_FALSE(process_exists(hung)) << c.folder;
+
+        // The turn was handed on: the next announcement is synthesised and played whole.
+        EXPECT_EQ(speak_and_report("successivo"), "") << c.folder;
+        EXPECT_EQ(read_lines(player_log), Lines{output.string() + "\tsuccessivo"}) << c.folder;
+    }
+}
+
 TEST(PowershellPlayCommand, QuotesThePathSoItCannotBeReadAsCode)
 {
-    EXPECT_EQ(powershell_play_command(R"(C:\Meteo\response.wav)").toStdString(),
-              R"((New-Object Media.SoundPlayer 'C:\Meteo\response.wav').PlaySync())");
-    EXPECT_EQ(powershell_play_command(R"(C:\Users\D'Amico\Documenti dell’utente\$(rm x)\response.wav)").toStdString(),
-              R"((New-Object Media.SoundPlayer 'C:\Users\D''Amico\Documenti dell’’utente\$(rm x)\response.wav').PlaySync())");
+    const struct { const char* path; const char* command; } cases[] = {
+        {R"(C:\Meteo\response.wav)", R"((New-Object Media.SoundPlayer 'C:\Meteo\response.wav').PlaySync())"},
+        {R"(C:\Users\D'Angelo\Niccolò\日本\response.wav)",
+         R"((New-Object Media.SoundPlayer 'C:\Users\D''Angelo\Niccolò\日本\response.wav').PlaySync())"},
+        {R"(C:\Users\D'Amico\Documenti dell’utente\$(rm x)\response.wav)",
+         R"((New-Object Media.SoundPlayer 'C:\Users\D''Amico\Documenti dell’’utente\$(rm x)\response.wav').PlaySync())"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(powershell_play_command(QString::fromUtf8(c.path)).toStdString(), c.command) << c.path;
+}
+
+TEST(ChildCreation, HidesTheWindowAndKeepsQtsFlags)
+{
+    // 0x400 marks a UTF-16 environment block and 0x100 hands over the standard handles: both
+    // are set by Qt and must survive.
+    const struct { ChildCreation from, to; } cases[] = {
+        {{0, 0, 0}, {0x08000000, 0x1, 0}},
+        {{0x400, 0x100, 5}, {0x08000400, 0x101, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(without_window(c.from), c.to) << c.from.creation_flags << " " << c.from.startup_flags;
+}
+
+// Writes a RIFF file from its chunks, each a four-letter name and its bytes, padded to an
+// even size as the format wants.
+fs::path write_riff(const fs::path& path, const std::string& kind, const std::vector<std::pair<std::string, std::string>>& chunks,
+                    std::uint32_t data_size_field = 0)
+{
+    auto u32 = [](std::uint32_t value) {
+        std::string bytes;
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+        return bytes;
+    };
+    std::string body = kind;
+    for (const auto& [name, bytes] : chunks) {
+        const std::uint32_t size = name == "data" && data_size_field ? data_size_field : bytes.size();
+        body += name + u32(size) + bytes + (bytes.size() % 2 ? std::string(1, '\0') : "");
+    }
+    write_file(path, "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body);
+    return path;
+}
+
+TEST(WavDuration, ReadsTheLengthFromTheHeader)
+{
+    TempDir dir;
+    // 16-bit mono at 22050 samples a second: 44100 bytes a second.
+    const std::string format = std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xAC\x00\x00\x02\x00\x10\x00", 16);
+    const std::string one_second(44100, '\x7F');
+    const struct { const char* name; fs::path file; std::optional<std::chrono::milliseconds> length; } cases[] = {
+        {"plain", write_riff(dir.path() / "a.wav", "WAVE", {{"fmt ", format}, {"data", one_second}}), 1000ms},
+        {"odd-sized chunk before the data",
+         write_riff(dir.path() / "b.wav", "WAVE", {{"fmt ", format}, {"LIST", "INFO1"}, {"data", one_second + one_second}}), 2000ms},
+        {"a few bytes, rounded up", write_riff(dir.path() / "c.wav", "WAVE", {{"fmt ", format}, {"data", "ab"}}), 1ms},
+        {"size left unfilled by a streaming writer",
+         write_riff(dir.path() / "d.wav", "WAVE", {{"fmt ", format}, {"data", one_second}}, 0xFFFFFFFF), 1000ms},
+        {"data before the format", write_riff(dir.path() / "e.wav", "WAVE", {{"data", one_second}, {"fmt ", format}}), std::nullopt},
+        {"no byte rate", write_riff(dir.path() / "f.wav", "WAVE", {{"fmt ", std::string(16, '\0')}, {"data", one_second}}), std::nullopt},
+        {"not a WAVE", write_riff(dir.path() / "g.wav", "AVI ", {{"fmt ", format}, {"data", one_second}}), std::nullopt},
+        {"no data chunk", write_riff(dir.path() / "h.wav", "WAVE", {{"fmt ", format}}), std::nullopt},
+        {"short format chunk", write_riff(dir.path() / "i.wav", "WAVE", {{"fmt ", format.substr(0, 12)}, {"data", one_second}}), std::nullopt},
+        {"missing file", dir.path() / "none.wav", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wav_duration(c.file), c.length) << c.name;
+}
+
+TEST(PathText, NonAsciiFolderNamesCrossBetweenQtAndTheStandardLibrary)
+{
+    TempDir root;
+    const QString folder = path_to_qstring(root.path()) + QString::fromUtf8("/Niccolò 日本");
+    const fs::path as_path = qstring_to_path(folder);
+    EXPECT_EQ(as_path, root.path() / u8"Niccolò 日本");
+    EXPECT_EQ(path_to_qstring(as_path), folder);
+
+    // A folder made through Qt is found by the standard library, and a file made there through
+    // the standard library is found by Qt.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(fs::is_directory(as_path));
+    write_file(as_path / "response.wav", "suono");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/response.wav"));
 }
 
 }  // namespace
