@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTimer>
 
@@ -127,6 +128,8 @@ void Brivola::_build_header()
     ButtonStyle settings_style{PANEL_COLOR_2, "#24445D", TEXT_COLOR, 145, 36, 10};
     settings_style.font = themed_font(13);
     auto* settings_button = new ThemedButton(header, "⚙  IMPOSTAZIONI", settings_style);
+    settings_button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings_button->setToolTip("Impostazioni (" + settings_button->shortcut().toString(QKeySequence::NativeText) + ")");
     connect(settings_button, &QPushButton::clicked, this, &Brivola::_open_settings);
     row->addWidget(settings_button, 0, Qt::AlignVCenter);
 

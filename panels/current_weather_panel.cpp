@@ -35,10 +35,11 @@ void set_text(ThemedLabel* target, const std::string& text)
     target->setText(QString::fromStdString(text));
 }
 
-// An icon label tells screen readers the condition that its picture shows.
+// An icon label, which has no text of its own, tells screen readers the condition that its
+// picture shows.
 void describe_icon(ThemedLabel* icon, const nlohmann::json& code)
 {
-    icon->setAccessibleDescription(QString::fromStdString(weather_code_description(code)));
+    icon->setAccessibleName(QString::fromStdString(weather_code_description(code)));
 }
 
 // One forecast card: a bordered frame of fixed height with its four labels stacked from the top.
@@ -56,7 +57,7 @@ Brivola::ForecastCard build_card(QWidget* row, QGridLayout* row_grid, int column
     card.day->setAlignment(Qt::AlignCenter);
     pack(stack, card.day, {0, 3, 0, 0}, 0, Qt::AlignHCenter);
     card.icon = label(card.frame, "", TEXT_COLOR, 11);
-    card.icon->setAccessibleName("Icona della previsione");
+    card.icon->setAccessibleName("condizioni non disponibili");
     card.icon->setFixedSize(CARD_ICON_SIDE, CARD_ICON_SIDE);
     pack(stack, card.icon, {}, 0, Qt::AlignHCenter);
     card.temperature = label(card.frame, "--° / --°", TEXT_COLOR, 11, true);
@@ -80,7 +81,7 @@ void Brivola::_build_current_weather(ThemedFrame* parent)
     grid(layout, label(panel, "METEO ATTUALE", TEXT_COLOR, 17, true),
          {.row = 0, .column = 0, .sticky = "w", .padding = {22, 8, 22, 1}});
     weather_icon_label = label(panel, "", TEXT_COLOR, 11);
-    weather_icon_label->setAccessibleName("Icona delle condizioni attuali");
+    weather_icon_label->setAccessibleName("condizioni non disponibili");
     weather_icon_label->setFixedSize(LARGE_ICON_SIDE, LARGE_ICON_SIDE);
     pin_top_right(weather_icon_label, 18, 1);
     location_label = label(panel, "Località non selezionata", TEXT_COLOR, 20, true);
@@ -192,6 +193,7 @@ void Brivola::_update_forecast(const WeatherResponse& weather)
         const ForecastCard& card = forecast_cards[n];
         set_text(card.day, cards[n].day);
         describe_icon(card.icon, cards[n].weather_code);
+        card.frame->setAccessibleDescription(QString::fromStdString(cards[n].description));
         icons.emplace_back(card.icon, [code = cards[n].weather_code] {
             return _get_forecast_icon(code, {CARD_ICON_SIDE, CARD_ICON_SIDE});
         });

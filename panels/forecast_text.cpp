@@ -41,6 +41,34 @@ std::string day_text(const json& iso_date)
     return "--/--\n--";
 }
 
+const char* const MONTH_NAMES[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                    "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+// "{weekday} {day} {month}" in lower case, as a sentence names a date.
+std::string spoken_date(const json& iso_date)
+{
+    const QDate date = iso_date.is_string()
+                           ? QDate::fromString(QString::fromStdString(iso_date.get<std::string>()), Qt::ISODate)
+                           : QDate();
+    if (!date.isValid())
+        return "data non disponibile";
+    const std::string weekday(weekday_names[static_cast<std::size_t>(date.dayOfWeek() - 1)]);
+    return QString::fromStdString(weekday).toLower().toStdString() + " " + std::to_string(date.day()) + " " +
+           MONTH_NAMES[date.month() - 1];
+}
+
+std::string description_text(const json& iso_date, const json& code, const json& max, const json& min,
+                             const json& probability)
+{
+    const std::optional<double> high = number_value(max);
+    const std::optional<double> low = number_value(min);
+    const std::string temperatures = high && low ? "massima " + format_fixed(*high, 1) + ", minima " + format_fixed(*low, 1)
+                                                 : "temperature non disponibili";
+    const std::string rain = number_value(probability) ? "pioggia " + format_as_sent(probability) + " per cento"
+                                                       : "pioggia non disponibile";
+    return spoken_date(iso_date) + ": " + weather_code_description(code) + ", " + temperatures + ", " + rain;
+}
+
 std::string temperature_text(const json& max, const json& min)
 {
     const std::optional<double> high = number_value(max);
@@ -63,12 +91,13 @@ std::vector<ForecastCardTexts> forecast_card_texts(const json& daily)
     const std::size_t days = array_size(daily, "time");
     // Entry 0 is today: card n shows entry n + 1.
     for (std::size_t i = 1; i <= MAX_CARDS && i < days; ++i) {
-        cards.push_back({
-            day_text(entry(daily, "time", i)),
-            entry(daily, "weather_code", i),
-            temperature_text(entry(daily, "temperature_2m_max", i), entry(daily, "temperature_2m_min", i)),
-            rain_text(entry(daily, "precipitation_probability_max", i)),
-        });
+        const json date = entry(daily, "time", i);
+        const json code = entry(daily, "weather_code", i);
+        const json max = entry(daily, "temperature_2m_max", i);
+        const json min = entry(daily, "temperature_2m_min", i);
+        const json probability = entry(daily, "precipitation_probability_max", i);
+        cards.push_back({day_text(date), code, temperature_text(max, min), rain_text(probability),
+                         description_text(date, code, max, min, probability)});
     }
     return cards;
 }

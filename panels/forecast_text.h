@@ -12,6 +12,9 @@ struct ForecastCardTexts {
     nlohmann::json weather_code;   // the code whose icon the card shows; null when there is none
     std::string temperature;       // "{max}° / {min}°" with one decimal each, or "--° / --°"
     std::string rain;              // "Pioggia {probability}%", or "Pioggia --%"
+    // The whole day in words, for screen readers: "lunedì 17 marzo: coperto, massima 18.2,
+    // minima 9.0, pioggia 40 per cento".
+    std::string description;
 };
 
 // The cards that a `daily` block reaches, from the left: card n shows entry n + 1 of the

@@ -38,12 +38,21 @@ void ThemedButton::set_colors(const QString& fill, const QString& hover_color, c
     update();
 }
 
+namespace {
+
+constexpr qreal FOCUS_RING_WIDTH = 2;
+
+}  // namespace
+
 void ThemedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool show_hover = hovered_ && isEnabled();
-    paint_rounded_box(painter, rect(), color_from_text(show_hover ? hover_color_ : fill_), Qt::transparent, 0,
-                      corner_radius_);
+    // With the keyboard focus, a ring in the text's colour inside the edge: it follows the
+    // text's contrast with the fill in either palette.
+    const qreal focus_ring = hasFocus() ? FOCUS_RING_WIDTH : 0;
+    paint_rounded_box(painter, rect(), color_from_text(show_hover ? hover_color_ : fill_),
+                      focus_ring ? color_from_text(text_color_) : QColor(Qt::transparent), focus_ring, corner_radius_);
     painter.setPen(isEnabled() ? color_from_text(text_color_) : QColor(THEME_DISABLED_TEXT_COLOR));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -1,0 +1,99 @@
+#include "window_fixture.h"
+
+#include "toolkit/themed_combo_box.h"
+#include "toolkit/themed_frame.h"
+#include "toolkit/themed_radio_button.h"
+
+#include <QAccessible>
+#include <QDialog>
+
+namespace {
+
+QString accessible(QWidget* widget, QAccessible::Text what)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(what) : QString();
+}
+
+// The widgets that Tab visits from `first` on, in order, until it comes back to `first`.
+std::vector<QWidget*> tab_chain(QWidget* first)
+{
+    std::vector<QWidget*> chain;
+    QWidget* widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible())
+            chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != first && chain.size() < 100);
+    return chain;
+}
+
+TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
+{
+    Brivola& w = open_window();
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    w._open_settings();
+    ASSERT_TRUE(w.settings_window);
+
+    std::vector<QWidget*> widgets;
+    for (QWidget* widget : w.findChildren<QWidget*>())
+        if (widget->isVisible())
+            widgets.push_back(widget);
+    for (QWidget* widget : widgets) {
+        const QString name = accessible(widget, QAccessible::Name);
+        if (auto* label = qobject_cast<ThemedLabel*>(widget)) {
+            if (!label->text().isEmpty())
+                EXPECT_EQ(name, label->text());  // the text as shown, never replaced
+            else if (label != w.strong_wind_label)
+                EXPECT_FALSE(name.isEmpty()) << "a picture without words";
+        } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<ThemedComboBox*>(widget)) {
+            EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(accessible(w.weather_icon_label, QAccessible::Name), "coperto");
+    EXPECT_EQ(accessible(w.forecast_cards[0].icon, QAccessible::Name), "pioggia debole");
+    EXPECT_EQ(accessible(w.forecast_cards[0].frame, QAccessible::Description),
+              "lunedì 10 marzo: pioggia debole, massima 12.0, minima 6.3, pioggia 80 per cento");
+    EXPECT_EQ(accessible(w.variation_rows.at("temperature_2m").arrow, QAccessible::Description), "invariato");
+    EXPECT_EQ(accessible(w.city_entry, QAccessible::Description), "Cerca una città...");
+}
+
+TEST_F(WindowTest, TabFollowsTheVisualOrder)
+{
+    Brivola& w = open_window();
+    std::vector<QString> header;
+    for (QWidget* widget : tab_chain(w.city_entry)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            header.push_back(button->text());
+        else if (widget == w.city_entry)
+            header.push_back("search box");
+    }
+    EXPECT_EQ(header, (std::vector<QString>{"search box", "CERCA", "⚙  IMPOSTAZIONI"}));
+
+    w._open_settings();
+    std::vector<QString> dialog;
+    for (QWidget* widget : tab_chain(w.settings_city_entry)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            dialog.push_back(button->text());
+        else if (widget == w.settings_city_entry)
+            dialog.push_back("city");
+        else if (widget == w.settings_update_combo)
+            dialog.push_back("interval");
+    }
+    EXPECT_EQ(dialog, (std::vector<QString>{"city", "Italiano", "interval", "Voce femminile", "CHIUDI", "APPLICA"}));
+}
+
+TEST_F(WindowTest, TheSettingsButtonHasAShortcutShownInItsTooltip)
+{
+    Brivola& w = open_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.city_entry->setFocus();
+    QTest::keyClick(w.city_entry, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_TRUE(wait_for([&] { return !w.settings_window.isNull(); }, 1000));
+    for (const auto* button : w.findChildren<ThemedButton*>())
+        if (button->text() == "⚙  IMPOSTAZIONI")
+            EXPECT_EQ(button->toolTip(), "Impostazioni (Ctrl+,)");
+}
+
+}  // namespace
