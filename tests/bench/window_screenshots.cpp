@@ -1,11 +1,13 @@
 // Renders the main window filled with sample readings into PNG files, to look at its layout:
 // window_screenshots <folder>. Writes window.png at the window's own size,
 // window-night.png in the night palette, window-maximised.png, and window-long-texts.png with
-// the longest texts a reading can bring; settings.png and settings-night.png of the dialog. Run it on a display (xvfb-run) so that maximising means something.
+// the longest texts a reading can bring; settings.png and settings-night.png of the dialog, the
+// latter with the keyboard focus on "APPLICA". Run it on a display (xvfb-run) so that maximising means something.
 #include "app/clock.h"
 #include "app/main_window.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include "support/fake_open_meteo.h"
 
 #include <QApplication>
@@ -89,6 +91,9 @@ int main(int argc, char** argv)
     QTest::qWait(300);
     saved = window.settings_window->grab().save(folder.filePath("settings.png")) && saved;
     window._apply_night_mode(true);
+    for (auto* button : window.settings_window->findChildren<QPushButton*>())
+        if (button->text() == "APPLICA")
+            button->setFocus();
     QTest::qWait(300);
     saved = window.settings_window->grab().save(folder.filePath("settings-night.png")) && saved;
     if (!saved)
