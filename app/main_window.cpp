@@ -78,6 +78,9 @@ Brivola::Brivola()
     update_interval_seconds = settings.update_interval;
     voice_gender = settings.voice_gender;
 
+    clock_timer_ = _one_shot_timer([this] { _update_clock(); });
+    countdown_timer_ = _one_shot_timer([this] { _update_countdown(); });
+
     auto* column = bare_layout<QVBoxLayout>(central);
     _build_header();
     _build_main_area();
@@ -180,7 +183,7 @@ void Brivola::_build_footer()
 void Brivola::_update_clock()
 {
     // Re-armed first, so that nothing below can stop the clock.
-    _after(1000, [this] { _update_clock(); });
+    clock_timer_->start(1000);
     clock_label->setText(clock_now().local_now().toString("HH:mm:ss"));
     // Once a reading has been shown, the sun line tells the place's own time.
     if (!sun_label || !weather_timezone || weather_timezone->empty() || !sunrise_time || !sunset_time)
@@ -205,17 +208,21 @@ void Brivola::_close()
     deleteLater();
 }
 
-QTimer* Brivola::_after(int milliseconds, std::function<void()> action)
+QTimer* Brivola::_one_shot_timer(std::function<void()> action)
 {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early, which would run the clock and the countdown
     // faster than the seconds they show.
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [timer, action = std::move(action)] {
-        timer->deleteLater();
-        action();
-    });
+    connect(timer, &QTimer::timeout, this, std::move(action));
+    return timer;
+}
+
+QTimer* Brivola::_after(int milliseconds, std::function<void()> action)
+{
+    QTimer* timer = _one_shot_timer(std::move(action));
+    connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
     timer->start(milliseconds);
     return timer;
 }

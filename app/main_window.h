@@ -188,8 +188,13 @@ private:
     static void _poll_worker(std::shared_ptr<Alive> alive, Location place);
     // Runs `action` on the UI thread if the window still exists by then.
     static void _post(const std::shared_ptr<Alive>& alive, std::function<void(Brivola&)> action);
-    // Calls `action` once after `milliseconds`; the timer dies with the window.
+    // A precise single-shot timer of the window's that runs `action` each time it times out;
+    // it can be started again, and dies with the window.
+    QTimer* _one_shot_timer(std::function<void()> action);
+    // Calls `action` once after `milliseconds`, on a timer made for it.
     QTimer* _after(int milliseconds, std::function<void()> action);
+    // Stops the pending tick of the countdown, if any.
+    void _cancel_countdown();
     void _set_status(const QString& text);
     // Cuts each label's icon on a background thread and shows it when done; a label shows
     // the answer to its latest request only, so a slow earlier cut never wins.
@@ -199,6 +204,9 @@ private:
     void _set_search_idle();
 
     std::shared_ptr<Alive> alive_;
+    // The clock's and the countdown's timers, started again for every tick.
+    QTimer* clock_timer_ = nullptr;
+    QTimer* countdown_timer_ = nullptr;
     std::map<const ThemedLabel*, quint64> icon_tickets_;
     quint64 next_icon_ticket_ = 0;
 };

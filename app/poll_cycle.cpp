@@ -12,32 +12,31 @@ void Brivola::_schedule_next_poll()
 {
     if (!running || !location)
         return;
-    if (countdown_after_id) {
-        delete countdown_after_id;
-        countdown_after_id = nullptr;
-    }
     next_update_seconds = update_interval_seconds;
     _update_countdown();
 }
 
 void Brivola::_update_countdown()
 {
-    if (!running || !location) {
-        countdown_after_id = nullptr;
+    // Called by its own tick or directly: either way one tick at most is pending afterwards.
+    _cancel_countdown();
+    if (!running || !location)
         return;
-    }
     // A one-line text (a lookup in progress, an error) is left alone: the count goes on unseen.
     _set_status(with_countdown_line(status_label->text(), next_update_seconds));
     if (next_update_seconds > 0) {
         --next_update_seconds;
-        countdown_after_id = _after(1000, [this] {
-            countdown_after_id = nullptr;
-            _update_countdown();
-        });
+        countdown_timer_->start(1000);
+        countdown_after_id = countdown_timer_;
     } else {
-        countdown_after_id = nullptr;
         _poll_weather();
     }
+}
+
+void Brivola::_cancel_countdown()
+{
+    countdown_timer_->stop();
+    countdown_after_id = nullptr;
 }
 
 void Brivola::_poll_weather()

@@ -67,10 +67,7 @@ void Brivola::_show_error(const QString& message, bool retry)
 {
     loading = false;
     night_mode = false;
-    if (countdown_after_id) {
-        delete countdown_after_id;
-        countdown_after_id = nullptr;
-    }
+    _cancel_countdown();
     next_update_seconds = 0;
     _set_search_idle();
     _set_status(message);

@@ -44,6 +44,31 @@ TEST_F(PollCycle, CountsDownEverySecondAndPollsAtZero)
     EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 2 secondi"));
 }
 
+// Counts the objects given to a parent, such as a timer made for one tick.
+class ChildCounter : public QObject {
+public:
+    int added = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            ++added;
+        return false;
+    }
+};
+
+TEST_F(PollCycle, TheClockAndTheCountdownMakeNoObjectPerTick)
+{
+    Brivola& w = monitor(2);
+    ChildCounter counter;
+    w.installEventFilter(&counter);
+    const int polls = service.forecast_count();
+    ASSERT_TRUE(wait_for([&] { return service.forecast_count() > polls + 1; }));  // two cycles
+    EXPECT_EQ(counter.added, 0);
+    w.removeEventFilter(&counter);
+}
+
 TEST_F(PollCycle, ARepeatedReadingOnlyRefreshesTheCheckTime)
 {
     Brivola& w = monitor(1);
