@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
-#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -41,7 +40,7 @@ ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, c
 
     auto* column_box = bare_layout<QVBoxLayout>(panel);
     pack(column_box, new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true)), {16, 2, 16, 2}, 0,
-               Qt::AlignLeft);
+         Qt::AlignLeft);
     auto* label = new ThemedLabel(panel, text, SECONDARY_TEXT, themed_font(11));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A long line (an error with a host name, a long place name) wraps rather than being cut.
@@ -63,8 +62,7 @@ Brivola::Brivola()
 {
     apply_dark_theme();
     setWindowTitle(APP_TITLE);
-    const double scale = screen() ? screen()->devicePixelRatio() : 1.0;
-    resize(1100, window_height_for_scale(scale));
+    resize(1100, window_height_for_scale(display_scale(this)));
     setMinimumSize(size());
     auto* central = new ThemedFrame(this, BG_COLOR);
     central->setFocusPolicy(Qt::ClickFocus);
@@ -109,8 +107,8 @@ void Brivola::_build_header()
     title_column->addWidget(new ThemedLabel(title_frame, "Brivola", TEXT_COLOR, themed_font(30, true)), 0,
                             Qt::AlignLeft);
     pack(title_column,
-               new ThemedLabel(title_frame, "Brivola • monitoraggio in tempo reale", SECONDARY_TEXT, themed_font(13)),
-               {0, 1, 0, 0}, 0, Qt::AlignLeft);
+         new ThemedLabel(title_frame, "Brivola • monitoraggio in tempo reale", SECONDARY_TEXT, themed_font(13)),
+         {0, 1, 0, 0}, 0, Qt::AlignLeft);
     row->addWidget(title_frame);
 
     auto* search_frame = new ThemedFrame(header, PANEL_COLOR, 14);
@@ -219,12 +217,11 @@ QTimer* Brivola::_one_shot_timer(std::function<void()> action)
     return timer;
 }
 
-QTimer* Brivola::_after(int milliseconds, std::function<void()> action)
+void Brivola::_after(int milliseconds, std::function<void()> action)
 {
     QTimer* timer = _one_shot_timer(std::move(action));
     connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
     timer->start(milliseconds);
-    return timer;
 }
 
 void Brivola::_post(const std::shared_ptr<Alive>& alive, std::function<void(Brivola&)> action)

@@ -192,7 +192,7 @@ private:
     // it can be started again, and dies with the window.
     QTimer* _one_shot_timer(std::function<void()> action);
     // Calls `action` once after `milliseconds`, on a timer made for it.
-    QTimer* _after(int milliseconds, std::function<void()> action);
+    void _after(int milliseconds, std::function<void()> action);
     // Stops the pending tick of the countdown, if any.
     void _cancel_countdown();
     void _set_status(const QString& text);

@@ -74,11 +74,6 @@ void add_choice(QVBoxLayout* section, std::string& value, const Choice& enabled,
     }
 }
 
-double scale_of(const QWidget* widget)
-{
-    return widget->screen() ? widget->screen()->devicePixelRatio() : 1.0;
-}
-
 }  // namespace
 
 QSize settings_dialog_size(double scale, QSize available)
@@ -182,7 +177,7 @@ void Brivola::_open_settings()
 
     dialog->layout()->activate();
     const QSize available = dialog->screen() ? dialog->screen()->availableGeometry().size() : QSize(705, 960);
-    dialog->setFixedSize(settings_dialog_size(scale_of(dialog), available));
+    dialog->setFixedSize(settings_dialog_size(display_scale(dialog), available));
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

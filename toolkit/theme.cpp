@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace {
 
@@ -67,6 +69,11 @@ QFont themed_font(int pixel_size, bool bold, const QString& family)
     font.setPixelSize(pixel_size);
     font.setBold(bold);
     return font;
+}
+
+double display_scale(const QWidget* widget)
+{
+    return widget->screen() ? widget->screen()->devicePixelRatio() : 1.0;
 }
 
 QColor color_from_text(const QString& color_text)

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 // The dark appearance with the blue colour theme that every window of the program wears.
 // Widgets are given colours as texts: "#RRGGBB" with upper-case hex digits, or
 // "transparent". The texts are kept as given, so code that recolours the window can read
@@ -27,6 +29,9 @@ void apply_dark_theme();
 // replaced by a close match (Caladea for Cambria, else a serif). Symbols that the family
 // lacks come from DejaVu Sans (the gear, arrows) and then from Noto Color Emoji (📍 🕐).
 QFont themed_font(int pixel_size, bool bold = false, const QString& family = QString());
+
+// The display scaling factor of the screen a widget is on; 1.0 before it has one.
+double display_scale(const QWidget* widget);
 
 // The colour of a colour text; "transparent" gives a fully transparent colour.
 QColor color_from_text(const QString& color_text);
