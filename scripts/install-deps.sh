@@ -17,6 +17,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   # the Windows compile check
   g++-mingw-w64-x86-64-posix
+  # the package check: the validators of the desktop entry and the metainfo, and what cpack
+  # finds the package's library dependencies with
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

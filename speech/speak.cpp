@@ -2,6 +2,7 @@
 
 #include "app/background_work.h"
 #include "app/paths.h"
+#include "speech/output_file.h"
 #include "speech/piper.h"
 #include "speech/sound_player.h"
 #include "speech/speech_turn.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr char VOICE_MODEL_NAME[] = "it_IT-serena-medium.onnx";
-constexpr char OUTPUT_FILE_NAME[] = "response.wav";
 
 // A path as UTF-8 text, for the report lines.
 std::string utf8(const std::filesystem::path& path)
@@ -31,6 +31,14 @@ bool file_exists(const std::filesystem::path& path)
     if (error)
         throw std::runtime_error("impossibile controllare " + utf8(path) + ": " + error.message());
     return found;
+}
+
+void make_folder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        throw std::runtime_error("impossibile creare " + utf8(path) + ": " + error.message());
 }
 
 void remove_file(const std::filesystem::path& path)
@@ -57,7 +65,6 @@ void speak_in_turn(const std::string& text, const std::filesystem::path& install
         const std::filesystem::path piper_dir = base / "piper";
         const std::filesystem::path program = piper_dir / PIPER_PROGRAM_NAME;
         const std::filesystem::path model = piper_dir / VOICE_MODEL_NAME;
-        const std::filesystem::path output = base / OUTPUT_FILE_NAME;
 
         if (!file_exists(program)) {
             report << "Errore TTS: Piper non trovato: " << utf8(program) << std::endl;
@@ -67,6 +74,8 @@ void speak_in_turn(const std::string& text, const std::filesystem::path& install
             report << "Errore TTS: modello non trovato: " << utf8(model) << std::endl;
             return;
         }
+        const std::filesystem::path output = speech_output_file(base);
+        make_folder(output.parent_path());
         remove_file(output);
         const PiperRun run = run_piper(program, model, output, text, limits.piper);
         if (!run.succeeded) {

@@ -6,8 +6,9 @@
 #include <string>
 
 // Speech output: the only place where the program makes sound. Piper, in the "piper" folder
-// of the install directory, turns the text into "response.wav" there, which is then played
-// to its end. Announcements run one at a time, in the order in which they were started.
+// of the install directory, turns the text into "response.wav" (in the install directory, or
+// in the user's own folder when that one cannot be written: see speech_output_file), which is
+// then played to its end. Announcements run one at a time, in the order in which they were started.
 // Nothing is thrown and the window is never touched: every problem is a line on standard
 // output and the announcement is dropped.
 

@@ -1,5 +1,7 @@
-// Draws the weather icon sprite sheets and the window icon into the folder given as the
-// one argument: meteo_icons_day.png, meteo_icons_night.png and icona.ico.
+// Draws the weather icon sprite sheets and the window icon into the assets folder given as
+// the first argument (meteo_icons_day.png, meteo_icons_night.png and icona.ico), and the
+// window icon for the desktop's icon theme into the folder given as the second, one PNG per
+// size of the hicolor theme (16x16.png ... 256x256.png).
 
 #include "conditions.h"
 #include "ico_file.h"
@@ -41,21 +43,37 @@ bool write_file(const QString& path, const QByteArray& data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+// The sizes at which the installed package puts the icon in the hicolor theme.
+constexpr int THEME_ICON_SIDES[] = {16, 24, 32, 48, 64, 128, 256};
+
+bool write_theme_icons(const QDir& out)
+{
+    for (const int side : THEME_ICON_SIDES) {
+        if (!window_icon(side).save(out.filePath(QStringLiteral("%1x%1.png").arg(side))))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon_sheets <output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_icon_sheets <assets folder> <theme icons folder>\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir assets(QString::fromLocal8Bit(argv[1]));
     const QList<QImage> window_icons = {window_icon(16), window_icon(32), window_icon(48), window_icon(256)};
-    const bool written = sprite_sheet(day_palette(), false).save(out.filePath("meteo_icons_day.png"))
-                         && sprite_sheet(night_palette(), true).save(out.filePath("meteo_icons_night.png"))
-                         && write_file(out.filePath("icona.ico"), ico_file(window_icons));
-    if (!written) {
+    const bool assets_written = sprite_sheet(day_palette(), false).save(assets.filePath("meteo_icons_day.png"))
+                                && sprite_sheet(night_palette(), true).save(assets.filePath("meteo_icons_night.png"))
+                                && write_file(assets.filePath("icona.ico"), ico_file(window_icons));
+    if (!assets_written) {
         std::fprintf(stderr, "make_icon_sheets: cannot write into %s\n", argv[1]);
+        return 1;
+    }
+    if (!write_theme_icons(QDir(QString::fromLocal8Bit(argv[2])))) {
+        std::fprintf(stderr, "make_icon_sheets: cannot write into %s\n", argv[2]);
         return 1;
     }
     return 0;
