@@ -24,6 +24,8 @@ ThemedComboBox::ThemedComboBox(QWidget* parent, const QStringList& items, const 
     // combobox-popup: 0 drops the list below the field instead of over it.
     setStyleSheet(QString(".ThemedComboBox { background-color: %1; border: %2px solid %3; border-radius: %4px;"
                           " color: %5; padding-left: 8px; combobox-popup: 0; }"
+                          // The keyboard focus: the border in the text's colour.
+                          ".ThemedComboBox:focus { border-color: %5; }"
                           ".ThemedComboBox::drop-down { width: %6px; border: none; background-color: %7;"
                           " border-top-right-radius: %8px; border-bottom-right-radius: %8px; }"
                           ".ThemedComboBox::drop-down:hover { background-color: %9; }"

@@ -65,8 +65,10 @@ void ThemedEntry::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        paint_rounded_box(painter, rect(), color_from_text(fill_), color_from_text(border_color_), border_width_,
-                          corner_radius_);
+        // With the keyboard focus the border takes the text's colour, which stands out from the
+        // fill in either palette.
+        paint_rounded_box(painter, rect(), color_from_text(fill_), color_from_text(hasFocus() ? text_color_ : border_color_),
+                          border_width_, corner_radius_);
     }
     QLineEdit::paintEvent(event);
 }

@@ -1,8 +1,10 @@
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
+#include "toolkit/themed_combo_box.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_frame.h"
 #include "toolkit/themed_label.h"
+#include "toolkit/themed_radio_button.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -251,6 +253,41 @@ TEST_F(ThemedWidgets, EntryPlaceholderShowsOnlyWhileEmptyAndUnfocused)
     EXPECT_GT(count_pixels(entry.grab().toImage(), "#718699"), 0);
     entry.setText("Forlì");
     EXPECT_EQ(count_pixels(entry.grab().toImage(), "#718699"), 0);
+}
+
+// Keyboard users must see where the focus is: every control draws a mark in its text colour
+// while it has the focus, and takes it away when the focus leaves.
+TEST_F(ThemedWidgets, EveryControlMarksTheKeyboardFocusInItsTextColour)
+{
+    const QString text = "#DCE4EE";
+    ThemedEntry holder(&window, EntryStyle{"#10202E", "#29445A", text}, "");
+    ThemedEntry entry(&window, EntryStyle{"#10202E", "#29445A", text, "#718699", 36, 10, 2, themed_font(16)}, "");
+    ThemedButton button(&window, "CHIUDI", ButtonStyle{"#2D8CFF", "#2177D8", text, 100, 36, 10, themed_font(13)});
+    ThemedRadioButton radio(&window, "Italiano", text, "#3B8ED0", "#36719F", themed_font(13));
+    radio.setChecked(true);
+    ThemedComboBox combo(&window, {"30 secondi", "1 minuto"},
+                         ComboStyle{"#343638", "#565B5E", "#565B5E", "#7A848D", text, "#2B2B2B", "#1F6AA5",
+                                    text, 140, 28, 6, themed_font(13)});
+    const QList<QWidget*> controls{&entry, &button, &radio, &combo};
+    int y = 40;
+    for (QWidget* control : controls) {
+        control->move(10, y);
+        y += 40;
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (QWidget* control : controls) {
+        holder.setFocus();
+        const int without_focus = count_pixels(control->grab().toImage(), text);
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << control->metaObject()->className();
+        EXPECT_GT(count_pixels(control->grab().toImage(), text), without_focus + 20)
+            << control->metaObject()->className();
+        holder.setFocus();
+        EXPECT_EQ(count_pixels(control->grab().toImage(), text), without_focus) << control->metaObject()->className();
+    }
 }
 
 }  // namespace
