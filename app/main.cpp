@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/startup_preparation.h"
 
 #include <QApplication>
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
 #ifdef Q_OS_WIN
     use_parent_console();
 #endif
+    return_large_blocks_to_system();
+    FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     return run_brivola(app);
 }

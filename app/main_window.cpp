@@ -67,8 +67,12 @@ Brivola::Brivola()
     auto* central = new ThemedFrame(this, BG_COLOR);
     central->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(central);
-    if (std::filesystem::exists(icon_path()))
-        setWindowIcon(QIcon(path_to_qstring(icon_path())));
+    // The title bar's icon is not part of the first frame: decoding it (and loading the image
+    // plugins) waits until the window is on the screen.
+    _after(0, [this] {
+        if (std::filesystem::exists(icon_path()))
+            setWindowIcon(QIcon(path_to_qstring(icon_path())));
+    });
 
     const Settings settings = load_settings();
     default_city = settings.default_city;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev libgl-dev libxkbcommon-dev libcurl4-openssl-dev nlohmann-json3-dev
+  qt6-base-dev libgl-dev libxkbcommon-dev libfontconfig-dev libcurl4-openssl-dev nlohmann-json3-dev
   # run: time zones, certificates, fonts (Roboto is the theme's family; Caladea stands in for
   # Cambria; Symbola draws ⓘ)
   tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea fonts-symbola fonts-roboto-unhinted
