@@ -1,4 +1,4 @@
-# Shared by measure-startup.sh and measure-memory.sh; sourced, not run.
+# Shared by the measurement scripts and soak.sh; sourced, not run.
 
 # Runs the calling script again under its own Xvfb display, unless it already runs under one.
 run_under_xvfb() {
@@ -7,18 +7,32 @@ run_under_xvfb() {
   fi
 }
 
-# Builds brivola and the bare-window baseline in the given folder (relative to the repository's
-# root, a Release build when the folder is new) and sets BRIVOLA and BARE_WINDOW to their paths.
+# The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service.
+FAKE_SERVICE_PORT=8445
+
+# Configures a build folder (relative to the repository's root) whose program talks to the local
+# fake service on the given port and trusts its test CA: a Release build when the folder is new.
+configure_for_fake_service() {
+  local build="$1" port="$2"
+  if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  fi
+  cmake -S . -B "$build" -DBRIVOLA_BUILD_TESTS=ON \
+    -DBRIVOLA_GEOCODING_BASE="https://127.0.0.1:$port" -DBRIVOLA_FORECAST_BASE="https://127.0.0.1:$port" \
+    -DBRIVOLA_EXTRA_CA_FILE="$PWD/$build/tests/support/tls/ca.crt" >/dev/null
+}
+
+# Builds brivola (for the fake service), the fake service and the bare-window baseline in the
+# given folder, and sets BRIVOLA, FAKE_SERVICE and BARE_WINDOW to their paths.
 build_measured_programs() {
   local build="$1" build_type
-  if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLA_BUILD_TESTS=OFF
-  fi
+  configure_for_fake_service "$build" "$FAKE_SERVICE_PORT"
   cmake -S . -B "$build" -DBRIVOLA_BUILD_TOOLS=ON >/dev/null
-  cmake --build "$build" --target brivola bare_window
+  cmake --build "$build" --target brivola bare_window fake_open_meteo_server
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   [[ $build_type == Release ]] || echo "warning: $build is a $build_type build; the budgets are for Release" >&2
   BRIVOLA="$build/brivola"
+  FAKE_SERVICE="$build/tests/support/fake_open_meteo_server"
   BARE_WINDOW="$build/tools/bench/bare_window"
 }
 

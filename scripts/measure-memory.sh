@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Measures, on an Xvfb display, the resident memory of brivola and of a bare Qt window after they
-# have run for a while, then the CPU time each uses over the next 10 idle seconds, and prints
-# the medians. The runs of both programs go side by side, so the whole takes one wait.
-# Usage: scripts/measure-memory.sh [build folder, default build-measure] [seconds, default 60] [runs, default 3]
+# have run for a while, then the CPU time each uses over the next 10 seconds, and prints the
+# medians. Brivola runs in two states: idle, with no place stored, and monitoring Milano against
+# the local fake service (a poll every 30 s, each a new reading, so the panels, the icons, the
+# clock, the countdown and libcurl are all in use; no Piper is installed, so nothing is spoken).
+# All copies start together, so the monitoring ones poll at 0, 30, 60... s and the default wait of
+# 75 s puts the 10 s of CPU between two polls. The runs go side by side: the whole takes one wait.
+# Usage: scripts/measure-memory.sh [build folder, default build-measure] [seconds, default 75] [runs, default 3]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
 source "$(dirname "$0")/measure-common.sh"
@@ -10,7 +14,7 @@ run_under_xvfb "$@"
 use_empty_configuration
 cd "$(dirname "$0")/.."
 build_measured_programs "${1:-build-measure}"
-seconds="${2:-60}"
+seconds="${2:-75}"
 runs="${3:-3}"
 idle_seconds=10
 
@@ -25,15 +29,26 @@ cpu_ticks() {
   awk '{ print $12 + $13 }' <<<"${stat##*) }" # the fields after the parenthesised name
 }
 
+"$FAKE_SERVICE" "$FAKE_SERVICE_PORT" >/dev/null &
+service_pid=$!
+monitoring_config="$MEASURE_HOME/monitoring-config"
+mkdir -p "$monitoring_config/Brivola"
+printf '[General]\nDefaultCity=Milano\nInterfaceLanguage=italiano\nUpdateInterval=30\nVoiceGender=femminile\n' \
+  >"$monitoring_config/Brivola/Brivola.conf"
+sleep 0.5 # the service listens before the first search
+
 brivola_pids=()
+monitoring_pids=()
 bare_pids=()
 for ((run = 1; run <= runs; run++)); do
-  "$BRIVOLA" &
+  "$BRIVOLA" >/dev/null &
   brivola_pids+=($!)
+  XDG_CONFIG_HOME="$monitoring_config" "$BRIVOLA" >/dev/null &
+  monitoring_pids+=($!)
   "$BARE_WINDOW" &
   bare_pids+=($!)
 done
-pids=("${brivola_pids[@]}" "${bare_pids[@]}")
+pids=("${brivola_pids[@]}" "${monitoring_pids[@]}" "${bare_pids[@]}")
 
 sleep "$seconds"
 declare -A resident ticks_before
@@ -60,13 +75,15 @@ report() {
     cpu_seconds+=("$(awk -v t="$(($(cpu_ticks "$pid") - ticks_before[$pid]))" -v hz="$ticks_per_second" \
       'BEGIN { printf "%.2f\n", t / hz }')")
   done
-  printf '  %-16s %6.1f MiB (%s)   %5.3f s CPU (%s)\n' "$label" "$(median_resident_mib "$@")" \
+  printf '  %-20s %6.1f MiB (%s)   %5.3f s CPU (%s)\n' "$label" "$(median_resident_mib "$@")" \
     "${memories[*]}" "$(median "${cpu_seconds[@]}")" "${cpu_seconds[*]}"
 }
 
 echo "resident memory after $seconds s and CPU time over the next $idle_seconds s, median of $runs runs:"
-report brivola "${brivola_pids[@]}"
+report "brivola, idle" "${brivola_pids[@]}"
+report "brivola, monitoring" "${monitoring_pids[@]}"
 report "bare Qt window" "${bare_pids[@]}"
-awk -v a="$(median_resident_mib "${brivola_pids[@]}")" -v b="$(median_resident_mib "${bare_pids[@]}")" \
-  'BEGIN { printf "  memory ratio     %.2f (budget 1.5); CPU budget 0.02 s\n", a / b }'
-kill "${pids[@]}"
+bare=$(median_resident_mib "${bare_pids[@]}")
+awk -v idle="$(median_resident_mib "${brivola_pids[@]}")" -v monitoring="$(median_resident_mib "${monitoring_pids[@]}")" \
+  -v b="$bare" 'BEGIN { printf "  memory ratios    idle %.2f, monitoring %.2f (budget 1.5); CPU budget 0.02 s\n", idle / b, monitoring / b }'
+kill "${pids[@]}" "$service_pid"

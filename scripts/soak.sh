@@ -6,15 +6,14 @@
 # Usage: scripts/soak.sh [minutes, default 30] [build folder, default build-soak] [port, default 8444]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
+source "$(dirname "$0")/measure-common.sh"
 cd "$(dirname "$0")/.."
 minutes="${1:-30}"
 build="${2:-build-soak}"
 port="${3:-8444}"
 root=$PWD
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLA_BUILD_TOOLS=OFF -DBRIVOLA_BUILD_TESTS=ON \
-  -DBRIVOLA_GEOCODING_BASE="https://127.0.0.1:$port" -DBRIVOLA_FORECAST_BASE="https://127.0.0.1:$port" \
-  -DBRIVOLA_EXTRA_CA_FILE="$root/$build/tests/support/tls/ca.crt" >/dev/null
+configure_for_fake_service "$build" "$port"
 cmake --build "$build" --target brivola fake_open_meteo_server
 
 work=$(mktemp -d)
