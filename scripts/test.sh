@@ -2,7 +2,7 @@
 # Installs what Brivola needs, checks that the sources compile for Windows, builds Brivola with
 # its tests and runs every test: the whole suite under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, a minute of fuzzing,
-# then the whole suite as it ships.
+# the whole suite as it ships, then the Debian package, installed, started and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,5 +34,6 @@ bash scripts/fuzz.sh 60
 
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
-cd build-tests
-ctest --output-on-failure --timeout 120 -j2
+(cd build-tests && ctest --output-on-failure --timeout 120 -j2)
+
+bash scripts/check-package.sh
