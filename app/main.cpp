@@ -43,6 +43,8 @@ int main(int argc, char** argv)
     return_large_blocks_to_system();
     FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
+    // Ties the window to its desktop entry where the display server matches them by name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brivola.brivola"));
     fonts.wait();
     return run_brivola(app);
 }
