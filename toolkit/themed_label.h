@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <map>
+
 // The height of a label of one short line: a line of text sits centred in it, so that rows
 // of labels keep an even rhythm whatever their font size.
 inline constexpr int LABEL_MIN_HEIGHT = 28;
@@ -25,6 +27,17 @@ public:
     void set_image(const QPixmap& image);
     QPixmap image() const;
 
+    // The height a wrapping text needs at a width. Layouts ask this several times in every
+    // pass, and a pass runs for the whole window whenever any label changes its text (the
+    // clock and the countdown do every second): the answer is kept while the text, the font
+    // and the style stay the same.
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QString text_color_;
+    mutable QString measured_text_;
+    mutable std::map<int, int> height_for_width_;
 };

@@ -129,6 +129,33 @@ TEST_F(ThemedWidgets, LabelShowsMarkupLiterally)
     EXPECT_GE(label.sizeHint().width(), QFontMetrics(label.font()).horizontalAdvance(markup));
 }
 
+// A wrapping label remembers its heights between layout passes; a new text or font is measured anew.
+TEST_F(ThemedWidgets, WrappingLabelMeasuresItsCurrentTextAndFont)
+{
+    ThemedLabel label(&window, "Breve", "#F2F6FA", themed_font(13));
+    label.setWordWrap(true);
+    QLabel reference;
+    reference.setWordWrap(true);
+    reference.setMinimumHeight(LABEL_MIN_HEIGHT);
+    const auto expected = [&](int width) {
+        reference.setFont(label.font());
+        reference.setText(label.text());
+        return reference.heightForWidth(width);
+    };
+    const int one_line = label.heightForWidth(120);
+    EXPECT_EQ(one_line, expected(120));
+
+    label.setText("Prossimo aggiornamento tra: 30 secondi, poi un altro controllo ancora");
+    EXPECT_GT(label.heightForWidth(120), one_line);
+    EXPECT_EQ(label.heightForWidth(120), expected(120));
+    EXPECT_EQ(label.heightForWidth(400), expected(400));
+
+    const int before = label.heightForWidth(120);
+    label.setFont(themed_font(20));
+    EXPECT_GT(label.heightForWidth(120), before);
+    EXPECT_EQ(label.heightForWidth(120), expected(120));
+}
+
 TEST_F(ThemedWidgets, LabelKeepsAndDropsItsImage)
 {
     ThemedLabel label(&window, "", "#F2F6FA", themed_font(13));
