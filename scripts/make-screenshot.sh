@@ -6,10 +6,7 @@
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
 source "$(dirname "$0")/measure-common.sh"
-run_under_xvfb "$@"
-use_empty_configuration
-cd "$(dirname "$0")/.."
-build_measured_programs "${1:-build-measure}"
+start_measurement "$@"
 
 mkdir -p "$XDG_CONFIG_HOME/Brivola" docs
 printf '[General]\nDefaultCity=Milano\nInterfaceLanguage=italiano\nUpdateInterval=30\nVoiceGender=femminile\n' \

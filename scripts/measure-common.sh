@@ -54,3 +54,13 @@ median() {
   printf '%s\n' "$@" | sort -g |
     awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
+
+# The start of every measurement on Xvfb: runs the calling script again under its own display,
+# gives it an empty configuration, moves to the repository's root and builds the measured
+# programs in the build folder given as the script's first argument (default build-measure).
+start_measurement() {
+  run_under_xvfb "$@"
+  use_empty_configuration
+  cd "$(dirname "$0")/.."
+  build_measured_programs "${1:-build-measure}"
+}

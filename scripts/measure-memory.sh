@@ -10,10 +10,7 @@
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
 source "$(dirname "$0")/measure-common.sh"
-run_under_xvfb "$@"
-use_empty_configuration
-cd "$(dirname "$0")/.."
-build_measured_programs "${1:-build-measure}"
+start_measurement "$@"
 seconds="${2:-75}"
 runs="${3:-3}"
 idle_seconds=10

@@ -6,10 +6,7 @@
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
 source "$(dirname "$0")/measure-common.sh"
-run_under_xvfb "$@"
-use_empty_configuration
-cd "$(dirname "$0")/.."
-build_measured_programs "${1:-build-measure}"
+start_measurement "$@"
 runs="${2:-10}"
 
 # Reports every top-level window's creation, mapping and destruction as it happens, so no
