@@ -2,10 +2,14 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <QPixmap>
+#include <QSize>
+#include <QSizePolicy>
 #include <QString>
 
 #include <map>
+#include <optional>
 
 // The height of a label of one short line: a line of text sits centred in it, so that rows
 // of labels keep an even rhythm whatever their font size.
@@ -27,17 +31,38 @@ public:
     void set_image(const QPixmap& image);
     QPixmap image() const;
 
-    // The height a wrapping text needs at a width. Layouts ask this several times in every
-    // pass, and a pass runs for the whole window whenever any label changes its text (the
-    // clock and the countdown do every second): the answer is kept while the text, the font
-    // and the style stay the same.
+    // A label's sizes are measured by laying its text out, and layouts ask for them again in
+    // every pass, which runs for the whole window whenever any label changes its text (the
+    // clock, the sun line and the countdown do every second). The answers are kept while
+    // nothing they depend on changes; when the font draws every digit at one width, as
+    // interface fonts do, texts that differ only in their digits count as the same.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
+    // Everything a text label's sizes depend on.
+    struct MeasureKey {
+        QString text_form;
+        QFont font;
+        QSize minimum;
+        QSize maximum;
+        QSizePolicy policy;
+        bool word_wrap;
+        int alignment;
+        int margin;
+        int indent;
+        QMargins contents;
+        bool operator==(const MeasureKey&) const = default;
+    };
+    // Answers for the current key; forgotten when the key changes.
+    bool measures_apply() const;
+
     QString text_color_;
-    mutable QString measured_text_;
+    mutable std::optional<MeasureKey> measured_;
+    mutable std::optional<QSize> size_hint_;
+    mutable std::optional<QSize> minimum_size_hint_;
     mutable std::map<int, int> height_for_width_;
+    mutable QFont digits_font_;
+    mutable bool digits_share_width_ = false;
 };

@@ -129,8 +129,8 @@ TEST_F(ThemedWidgets, LabelShowsMarkupLiterally)
     EXPECT_GE(label.sizeHint().width(), QFontMetrics(label.font()).horizontalAdvance(markup));
 }
 
-// A wrapping label remembers its heights between layout passes; a new text or font is measured anew.
-TEST_F(ThemedWidgets, WrappingLabelMeasuresItsCurrentTextAndFont)
+// A label remembers its sizes between layout passes; a new text or font is measured anew.
+TEST_F(ThemedWidgets, LabelMeasuresItsCurrentTextAndFont)
 {
     ThemedLabel label(&window, "Breve", "#F2F6FA", themed_font(13));
     label.setWordWrap(true);
@@ -142,13 +142,30 @@ TEST_F(ThemedWidgets, WrappingLabelMeasuresItsCurrentTextAndFont)
         reference.setText(label.text());
         return reference.heightForWidth(width);
     };
+    const auto same_hints = [&] {
+        expected(0);
+        return label.sizeHint() == reference.sizeHint() && label.minimumSizeHint() == reference.minimumSizeHint();
+    };
     const int one_line = label.heightForWidth(120);
     EXPECT_EQ(one_line, expected(120));
+    EXPECT_TRUE(same_hints());
 
     label.setText("Prossimo aggiornamento tra: 30 secondi, poi un altro controllo ancora");
     EXPECT_GT(label.heightForWidth(120), one_line);
     EXPECT_EQ(label.heightForWidth(120), expected(120));
     EXPECT_EQ(label.heightForWidth(400), expected(400));
+    EXPECT_TRUE(same_hints());
+    // Other digits: the same sizes, kept rather than measured again.
+    label.setText("Prossimo aggiornamento tra: 29 secondi, poi un altro controllo ancora");
+    EXPECT_EQ(label.heightForWidth(120), expected(120));
+    EXPECT_TRUE(same_hints());
+    // Other digits that make the text longer.
+    label.setText("Prossimo aggiornamento tra: 1800 secondi, poi un altro controllo ancora");
+    EXPECT_TRUE(same_hints());
+    label.setMinimumHeight(90);
+    reference.setMinimumHeight(90);
+    EXPECT_EQ(label.heightForWidth(400), expected(400));
+    EXPECT_TRUE(same_hints());
 
     const int before = label.heightForWidth(120);
     label.setFont(themed_font(20));
