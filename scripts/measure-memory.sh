@@ -2,10 +2,11 @@
 # Measures, on an Xvfb display, the resident memory of brivola and of a bare Qt window after they
 # have run for a while, then the CPU time each uses over the next 10 seconds, and prints the
 # medians. Brivola runs in two states: idle, with no place stored, and monitoring Milano against
-# the local fake service (a poll every 30 s, each a new reading, so the panels, the icons, the
-# clock, the countdown and libcurl are all in use; no Piper is installed, so nothing is spoken).
-# All copies start together, so the monitoring ones poll at 0, 30, 60... s and the default wait of
-# 75 s puts the 10 s of CPU between two polls. The runs go side by side: the whole takes one wait.
+# the local fake service (a search at start, then a poll every minute, each a new reading, so the
+# panels, the icons, the clock, the countdown and libcurl are all in use; no Piper is installed,
+# so nothing is spoken). All copies start together, so the monitoring ones poll at about 60 and
+# 120 s, a few seconds later on a busy machine, and the default wait of 75 s puts the 10 s of
+# CPU well between the two. The runs go side by side: the whole takes one wait.
 # Usage: scripts/measure-memory.sh [build folder, default build-measure] [seconds, default 75] [runs, default 3]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
@@ -30,7 +31,7 @@ cpu_ticks() {
 service_pid=$!
 monitoring_config="$MEASURE_HOME/monitoring-config"
 mkdir -p "$monitoring_config/Brivola"
-printf '[General]\nDefaultCity=Milano\nInterfaceLanguage=italiano\nUpdateInterval=30\nVoiceGender=femminile\n' \
+printf '[General]\nDefaultCity=Milano\nInterfaceLanguage=italiano\nUpdateInterval=60\nVoiceGender=femminile\n' \
   >"$monitoring_config/Brivola/Brivola.conf"
 sleep 0.5 # the service listens before the first search
 
