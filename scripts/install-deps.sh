@@ -13,6 +13,8 @@ packages=(
   # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
   xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox
+  # a desktop session's buses, for what reaches screen readers
+  dbus at-spi2-core
   # fuzzing: clang with libFuzzer and the sanitizer run-times
   clang-14 libclang-rt-14-dev
   # the Windows compile check

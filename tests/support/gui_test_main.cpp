@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless the run asks for a real display (to reach the accessibility bus).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("BRIVOLA_TEST_PLATFORM", "offscreen").toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();

@@ -1,0 +1,44 @@
+// What the window tells a screen reader as it works, on a real display with the accessibility
+// bus of a desktop session: run through tests/support/with_accessibility_bus.sh.
+#include "window_fixture.h"
+
+#include <QAccessible>
+
+namespace {
+
+// The texts the status panel had whenever it told assistive technology that its name changed.
+std::vector<QString> announced_status;
+const QLabel* status_panel = nullptr;
+
+void record_status_change(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged && event->object() == status_panel)
+        announced_status.push_back(status_panel->text());
+}
+
+TEST_F(WindowTest, TheStatusPanelTellsScreenReadersEveryChange)
+{
+    Brivola& w = open_window();
+    // Qt asks the session bus for the accessibility bus, and answers arrive through the event loop.
+    ASSERT_TRUE(wait_for(&QAccessible::isActive, 5000)) << "no accessibility bus";
+    status_panel = w.status_label;
+    QAccessible::installUpdateHandler(record_status_change);
+
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    ASSERT_FALSE(announced_status.empty());
+    EXPECT_EQ(announced_status.front(), "Ricerca località in corso...");
+    EXPECT_EQ(announced_status.back(), status());
+    const auto after_search = announced_status.size();
+    // The countdown's next tick.
+    EXPECT_TRUE(wait_for([&] { return announced_status.size() > after_search; }, 2500));
+    EXPECT_EQ(announced_status.back(), status());
+
+    search("Atlantide");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(status().startsWith("Errore"));
+    EXPECT_EQ(announced_status.back(), status());
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+}  // namespace
