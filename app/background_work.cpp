@@ -1,7 +1,9 @@
 #include "app/background_work.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QEvent>
+#include <QObject>
+#include <QThread>
 
 #include <atomic>
 #include <deque>
@@ -32,6 +34,24 @@ void run_posted()
         posted.pop_front();
     }
     work();
+}
+
+// Wakes the UI thread once for each post: a bare event, which carries nothing the UI thread
+// reads, to an object that lives there.
+class UiWakeUp : public QObject {
+protected:
+    void customEvent(QEvent*) override { run_posted(); }
+};
+
+// The receiver of the wake-ups, made on first use and moved to the UI thread. Under posting_mutex.
+UiWakeUp* wake_up_receiver()
+{
+    static UiWakeUp* receiver = nullptr;
+    if (!receiver) {
+        receiver = new UiWakeUp;
+        receiver->moveToThread(QCoreApplication::instance()->thread());
+    }
+    return receiver;
 }
 
 }  // namespace
@@ -69,7 +89,7 @@ void post_to_ui(std::function<void()> work)
     if (!posting_open || !QCoreApplication::instance())
         return;
     posted.push_back(std::move(work));
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &run_posted, Qt::QueuedConnection);
+    QCoreApplication::postEvent(wake_up_receiver(), new QEvent(QEvent::User));
 }
 
 void stop_posting_to_ui()
