@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     // Ties the window to its desktop entry where the display server matches them by name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brivola.brivola"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRIVOLA_APP_ID));
     fonts.wait();
     return run_brivola(app);
 }

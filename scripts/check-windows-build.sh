@@ -28,9 +28,11 @@ ln -s /usr/include/nlohmann "$headers/nlohmann"
 # about every friend function that Qt's headers export from its DLLs: that noise is silenced.
 flags=(-fsyntax-only -std=c++20 -DUNICODE -D_UNICODE -Wno-attributes
        -I. -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$headers"
-       # the service addresses that CMake passes to the core library, at their defaults
+       # the service addresses that CMake passes to the core library, at their defaults, and
+       # the application's id that it passes to the program
        -DBRIVOLA_GEOCODING_BASE='"https://geocoding-api.open-meteo.com"'
-       -DBRIVOLA_FORECAST_BASE='"https://api.open-meteo.com"' -DBRIVOLA_EXTRA_CA_FILE='""')
+       -DBRIVOLA_FORECAST_BASE='"https://api.open-meteo.com"' -DBRIVOLA_EXTRA_CA_FILE='""'
+       -DBRIVOLA_APP_ID='"io.github.brivola.brivola"')
 
 mapfile -t sources < <(find app weather speech settings panels toolkit -name '*.cpp' | sort)
 start=$SECONDS
