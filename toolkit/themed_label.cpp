@@ -53,10 +53,10 @@ bool every_digit_has_one_width(const QFont& font)
 
 }  // namespace
 
-bool ThemedLabel::measures_apply() const
+ThemedLabel::Measures* ThemedLabel::current_measures() const
 {
     if (!pixmap().isNull())
-        return false;  // an image's size is its own, and cheap to ask
+        return nullptr;  // an image's size is its own, and cheap to ask
     if (font() != digits_font_) {
         digits_font_ = font();
         digits_share_width_ = every_digit_has_one_width(digits_font_);
@@ -70,42 +70,42 @@ bool ThemedLabel::measures_apply() const
     }
     MeasureKey key{form,      font(),  minimumSize(), maximumSize(), sizePolicy(), wordWrap(),
                    static_cast<int>(alignment()), margin(), indent(), contentsMargins()};
-    if (key != measured_) {
-        measured_ = std::move(key);
-        size_hint_.reset();
-        minimum_size_hint_.reset();
-        height_for_width_.clear();
-    }
-    return true;
+    if (!measures_ || measures_->key != key)
+        measures_ = Measures{std::move(key), {}, {}, {}};
+    return &*measures_;
 }
 
 QSize ThemedLabel::sizeHint() const
 {
-    if (!measures_apply())
+    Measures* measures = current_measures();
+    if (!measures)
         return QLabel::sizeHint();
-    if (!size_hint_)
-        size_hint_ = QLabel::sizeHint();
-    return *size_hint_;
+    if (!measures->size_hint)
+        measures->size_hint = QLabel::sizeHint();
+    return *measures->size_hint;
 }
 
 QSize ThemedLabel::minimumSizeHint() const
 {
-    if (!measures_apply())
+    Measures* measures = current_measures();
+    if (!measures)
         return QLabel::minimumSizeHint();
-    if (!minimum_size_hint_)
-        minimum_size_hint_ = QLabel::minimumSizeHint();
-    return *minimum_size_hint_;
+    if (!measures->minimum_size_hint)
+        measures->minimum_size_hint = QLabel::minimumSizeHint();
+    return *measures->minimum_size_hint;
 }
 
 int ThemedLabel::heightForWidth(int width) const
 {
-    if (!measures_apply())
+    Measures* measures = current_measures();
+    if (!measures)
         return QLabel::heightForWidth(width);
-    if (const auto known = height_for_width_.find(width); known != height_for_width_.end())
+    auto& heights = measures->height_for_width;
+    if (const auto known = heights.find(width); known != heights.end())
         return known->second;
     // A few widths at a time: those of the current size and of the layout's trial passes.
     constexpr std::size_t KEPT_WIDTHS = 8;
-    if (height_for_width_.size() >= KEPT_WIDTHS)
-        height_for_width_.clear();
-    return height_for_width_[width] = QLabel::heightForWidth(width);
+    if (heights.size() >= KEPT_WIDTHS)
+        heights.clear();
+    return heights[width] = QLabel::heightForWidth(width);
 }

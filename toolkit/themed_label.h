@@ -55,14 +55,19 @@ private:
         QMargins contents;
         bool operator==(const MeasureKey&) const = default;
     };
-    // Answers for the current key; forgotten when the key changes.
-    bool measures_apply() const;
+    // The answers kept for one key.
+    struct Measures {
+        MeasureKey key;
+        std::optional<QSize> size_hint;
+        std::optional<QSize> minimum_size_hint;
+        std::map<int, int> height_for_width;
+    };
+    // The answers for the label as it is now (emptied when the key has changed), or none for
+    // a label that shows an image.
+    Measures* current_measures() const;
 
     QString text_color_;
-    mutable std::optional<MeasureKey> measured_;
-    mutable std::optional<QSize> size_hint_;
-    mutable std::optional<QSize> minimum_size_hint_;
-    mutable std::map<int, int> height_for_width_;
+    mutable std::optional<Measures> measures_;
     mutable QFont digits_font_;
     mutable bool digits_share_width_ = false;
 };
