@@ -1,5 +1,7 @@
 #include "app/application.h"
+#include "app/paths.h"
 #include "app/startup_preparation.h"
+#include "toolkit/theme.h"
 
 #include <QApplication>
 
@@ -46,5 +48,6 @@ int main(int argc, char** argv)
     // Ties the window to its desktop entry where the display server matches them by name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVOLA_APP_ID));
     fonts.wait();
+    register_theme_fonts(path_to_qstring(fonts_dir()));
     return run_brivola(app);
 }

@@ -16,6 +16,7 @@ std::filesystem::path base_dir()
 std::filesystem::path icon_path() { return base_dir() / "icona.ico"; }
 std::filesystem::path meteo_icons_path() { return base_dir() / "meteo_icons_day.png"; }
 std::filesystem::path meteo_icons_night_path() { return base_dir() / "meteo_icons_night.png"; }
+std::filesystem::path fonts_dir() { return base_dir() / "fonts"; }
 
 QString path_to_qstring(const std::filesystem::path& path)
 {

@@ -11,6 +11,7 @@ std::filesystem::path base_dir();
 std::filesystem::path icon_path();              // the optional window icon, icona.ico
 std::filesystem::path meteo_icons_path();       // the day sprite sheet
 std::filesystem::path meteo_icons_night_path(); // the night sprite sheet
+std::filesystem::path fonts_dir();              // the theme's font files
 
 // A path as Qt's text and back. On Windows both go through UTF-16, the file system's own
 // encoding, never through a narrow string, which there would be the ANSI code page and lose

@@ -76,6 +76,8 @@ installed_command=$(command -v brivola) || fail "brivola is not on the PATH"
   fail "brivola on the PATH is $installed_command, not a link to $program_folder/brivola"
 for file in "$program_folder/icona.ico" "$program_folder/meteo_icons_day.png" \
             "$program_folder/meteo_icons_night.png" "$program_folder/piper/LEGGIMI.txt" \
+            "$program_folder/fonts/Roboto-Regular.ttf" "$program_folder/fonts/Roboto-Bold.ttf" \
+            "$program_folder/fonts/LICENSE.txt" \
             "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
             "/usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
   [[ -f $file ]] || fail "the package did not install $file"

@@ -7,9 +7,9 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libxkbcommon-dev libfontconfig-dev libcurl4-openssl-dev nlohmann-json3-dev
-  # run: time zones, certificates, fonts (Roboto is the theme's family; Caladea stands in for
-  # Cambria; Symbola draws ⓘ)
-  tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea fonts-symbola fonts-roboto-unhinted
+  # run: time zones, certificates, fonts (the theme's Roboto comes with the program; Caladea
+  # stands in for Cambria; DejaVu and Noto Color Emoji draw the symbols, Symbola draws ⓘ)
+  tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea fonts-symbola
   # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
   xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox

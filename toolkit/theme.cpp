@@ -10,15 +10,19 @@
 
 namespace {
 
-// Fonts that fill in, in this order, for characters the chosen family lacks.
-const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji"};
+// Fonts that fill in, in this order, for characters the chosen family lacks: Linux's, then
+// Windows' own. A family that is not installed is passed over.
+const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji", "Segoe UI Symbol", "Segoe UI Emoji"};
+
+// The theme's faces that the program brings: the weights themed_font asks for.
+const char* const THEME_FONT_FILES[] = {"Roboto-Regular.ttf", "Roboto-Bold.ttf"};
 
 // An installed family for the one asked for. It must be installed: for a missing first
 // family Qt would draw all text with the next one in the list, a symbol font.
 QString installed_family(const QString& family)
 {
     if (family.isEmpty()) {
-        // Roboto where it is installed; elsewhere the platform's own user-interface font.
+        // Roboto where it is registered or installed; elsewhere the platform's own user-interface font.
         static const QString default_family =
             QFontDatabase::hasFamily(THEME_FONT_FAMILY) ? QString(THEME_FONT_FAMILY) : QFontInfo(QApplication::font()).family();
         return default_family;
@@ -34,6 +38,14 @@ QString installed_family(const QString& family)
 }
 
 }  // namespace
+
+bool register_theme_fonts(const QString& folder)
+{
+    bool all_registered = true;
+    for (const char* file : THEME_FONT_FILES)
+        all_registered = QFontDatabase::addApplicationFont(folder + '/' + file) >= 0 && all_registered;
+    return all_registered;
+}
 
 void apply_dark_theme()
 {

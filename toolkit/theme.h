@@ -17,8 +17,15 @@ inline constexpr char THEME_DISABLED_TEXT_COLOR[] = "#999999";
 inline constexpr char THEME_PLACEHOLDER_COLOR[] = "#9E9E9E";
 inline constexpr char THEME_RADIO_BORDER_COLOR[] = "#949A9F";
 
-// The theme's font family, used where it is installed.
+// The theme's font family. The program brings its regular and bold faces (see
+// register_theme_fonts), so the window looks the same whatever the system has installed.
 inline constexpr char THEME_FONT_FAMILY[] = "Roboto";
+
+// Makes the theme's own font files in `folder` available to the program alone. Call after
+// the QApplication exists and before the first widget is made. A missing or unreadable file
+// is skipped: its family then comes from the system when installed there, or the platform's
+// user-interface font stands in. Returns whether every file was registered.
+bool register_theme_fonts(const QString& folder);
 
 // Fusion style with the theme's dark palette. Call once after the QApplication exists and
 // before any widget is made.
@@ -27,7 +34,8 @@ void apply_dark_theme();
 // A font of pixel_size logical pixels (Qt multiplies them by the display scale). Without a
 // family it is the theme's family, or the application's default where that is missing. A family that is not installed is
 // replaced by a close match (Caladea for Cambria, else a serif). Symbols that the family
-// lacks come from DejaVu Sans (the gear, arrows) and then from Noto Color Emoji (📍 🕐).
+// lacks (the gear, arrows, 📍 🕐) come from DejaVu Sans and Noto Color Emoji on Linux, from
+// Segoe UI Symbol and Segoe UI Emoji on Windows.
 QFont themed_font(int pixel_size, bool bold = false, const QString& family = QString());
 
 // The display scaling factor of the screen a widget is on; 1.0 before it has one.

@@ -7,7 +7,9 @@
 // (_apply_night_mode), alternately for night and for day, as many times.
 #include "app/background_work.h"
 #include "app/main_window.h"
+#include "app/paths.h"
 #include "support/fake_open_meteo.h"
+#include "toolkit/theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,6 +61,7 @@ nlohmann::json reading(int n)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    register_theme_fonts(path_to_qstring(fonts_dir()));
     const int readings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -1,4 +1,5 @@
 #include "app/background_work.h"
+#include "toolkit/theme.h"
 
 #include <QApplication>
 #include <QThread>
@@ -10,6 +11,9 @@ int main(int argc, char** argv)
     // Offscreen, unless the run asks for a real display (to reach the accessibility bus).
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("BRIVOLA_TEST_PLATFORM", "offscreen").toUtf8());
     QApplication app(argc, argv);
+    // The fonts the program brings, so that widgets are measured as they are in the program.
+    if (!register_theme_fonts(BRIVOLA_THEME_FONTS_DIR))
+        qWarning("the theme's fonts were not found in %s", BRIVOLA_THEME_FONTS_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     // Background work a test left behind (an icon still being cut) finishes before the
