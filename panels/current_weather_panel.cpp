@@ -23,6 +23,7 @@ constexpr int CARD_ICON_SIDE = 45;
 constexpr int CARD_HEIGHT = 140;
 constexpr int METRIC_GAP = 8;
 constexpr int SMALLEST_CONDITION_SIZE = 12;
+constexpr int SMALLEST_VALUE_SIZE = 11;
 const char* const CARD_DAY_NAMES[] = {"DOMANI", "DOPODOMANI", "+3 GIORNI", "+4 GIORNI"};
 
 ThemedLabel* label(QWidget* parent, const QString& text, const QString& color, int size, bool bold = false)
@@ -92,10 +93,12 @@ void Brivola::_build_current_weather(ThemedFrame* parent)
     // Two label heights: room under the condition for the strong-wind badge.
     temperature_label->setMinimumHeight(2 * LABEL_MIN_HEIGHT);
     grid(layout, temperature_label, {.row = 3, .column = 0, .sticky = "w", .padding = {22, 4, 22, 0}});
-    // A long description is drawn smaller rather than cut at the panel's edge.
+    // A long description is drawn smaller, then cut short, rather than cut at the panel's edge.
     condition_label = new FittingLabel(panel, "Condizioni non disponibili", TEXT_COLOR, themed_font(18, true),
                                        SMALLEST_CONDITION_SIZE);
     condition_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its width is the column's, whatever the description: a long one never squeezes the temperature.
+    condition_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid(layout, condition_label, {.row = 3, .column = 1, .sticky = "ew", .padding = {22, 4, 22, 0}});
     strong_wind_label = label(panel, "", "#D14A4A", 11, true);
     // Sized for its one text, so that it keeps its corner whether it shows it or not.
@@ -146,8 +149,10 @@ ThemedLabel* Brivola::_metric(ThemedFrame* parent, int row, int column, const QS
     auto* layout = bare_layout<QGridLayout>(frame);
     layout->setColumnStretch(1, 1);
     grid(layout, label(frame, name, SECONDARY_TEXT, 13), {.row = 0, .column = 0, .sticky = "w"});
-    auto* value_label = label(frame, value, TEXT_COLOR, 13, true);
-    // A small gap keeps a long value (the wind direction) apart from its name.
+    // Where the row is too narrow for a long value (the wind direction in a wide font), it is
+    // drawn smaller, then cut short, rather than run past the panel's edge.
+    auto* value_label = new FittingLabel(frame, value, TEXT_COLOR, themed_font(13, true), SMALLEST_VALUE_SIZE);
+    // A small gap keeps a long value apart from its name.
     grid(layout, value_label, {.row = 0, .column = 1, .sticky = "e", .padding = {METRIC_GAP, 0, 0, 0}});
     return value_label;
 }

@@ -4,6 +4,7 @@
 
 #include "panels/main_panel.h"
 #include "panels/variation_text.h"
+#include "toolkit/fitting_label.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_frame.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int ARROW_WIDTH = 24;
+constexpr int SMALLEST_VALUE_SIZE = 9;
 const char* const NO_VALUE = "—";
 
 // The arrow's colour and what screen readers say of it.
@@ -69,7 +71,9 @@ void Brivola::_build_last_variation(ThemedFrame* parent)
         cells->setColumnStretch(0, 1);
         grid(cells, new ThemedLabel(row, entry.name, SECONDARY_TEXT, themed_font(13)),
              {.row = 0, .column = 0, .sticky = "w", .padding = {11, 1, 11, 1}});
-        auto* value = new ThemedLabel(row, "--", TEXT_COLOR, themed_font(11, true));
+        // Where the row is too narrow for a long value, it is drawn smaller, then cut short,
+        // rather than run under the arrow.
+        auto* value = new FittingLabel(row, "--", TEXT_COLOR, themed_font(11, true), SMALLEST_VALUE_SIZE);
         grid(cells, value, {.row = 0, .column = 1, .sticky = "e", .padding = {4, 0, 8, 0}});
         auto* arrow = new ThemedLabel(row, NO_VALUE, SECONDARY_TEXT, themed_font(15, true));
         arrow->setMinimumWidth(ARROW_WIDTH);

@@ -2,9 +2,11 @@
 
 #include "toolkit/themed_label.h"
 
-// A one-line label that is never cut: when its text is wider than the label, it is drawn in
-// a smaller size of its font, down to smallest_pixel_size. The text itself, and what screen
-// readers are told, stay as set. Its width comes from the layout, not from its text.
+// A one-line label whose text is never cut at its start: when the text is wider than the
+// label, it is drawn in a smaller size of its font, down to smallest_pixel_size; when even
+// that is too wide, it ends in an ellipsis ("…") and its tooltip shows the whole text. The
+// text itself, and so what screen readers are told, stays whole. It asks layouts for the width
+// of its whole text, and draws in whatever width they give it.
 class FittingLabel : public ThemedLabel {
     Q_OBJECT
 
@@ -14,8 +16,11 @@ public:
 
     // The font the text is drawn with at the label's present width.
     QFont fitted_font() const;
+    // The text as drawn at the label's present width: whole, or cut short with an ellipsis.
+    QString shown_text() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

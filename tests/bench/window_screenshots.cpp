@@ -1,23 +1,31 @@
 // Renders the main window filled with sample readings into PNG files, to look at its layout:
 // window_screenshots <folder>. Writes window.png at the window's own size,
 // window-night.png in the night palette, window-maximised.png, and window-long-texts.png with
-// the longest texts a reading can bring; settings.png and settings-night.png of the dialog, the
-// latter with the keyboard focus on "APPLICA". Run it on a display (xvfb-run) so that maximising means something.
+// the longest texts a reading can bring and every variation row changed; settings.png and
+// settings-night.png of the dialog, the latter with the keyboard focus on "APPLICA". Last it
+// runs itself again as `window_screenshots <folder> --wide-font`, which writes
+// window-wide-font.png: the long texts with Roboto hidden from fontconfig and not registered,
+// so that the wide DejaVu Sans draws everything, as on a machine without the theme's font.
+// Run it on a display (xvfb-run) so that maximising means something.
 #include "app/clock.h"
 #include "app/main_window.h"
-
-#include <QDialog>
-#include <QPushButton>
+#include "app/paths.h"
 #include "support/fake_open_meteo.h"
+#include "toolkit/theme.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -29,18 +37,81 @@ bool save(Brivola& window, const QDir& folder, const QString& name)
     return icons_shown && window.grab().save(folder.filePath(name));
 }
 
+// The longest texts a reading brings, each of the twelve variation rows changed.
+void show_longest_texts(Brivola& window)
+{
+    window.location = FakeOpenMeteo::place("San Giovanni in Persiceto", 44.6393, 11.1849);
+    (*window.location)["admin1"] = "Emilia-Romagna";
+    window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"},
+                                                    {"weather_code", 65},
+                                                    {"temperature_2m", 12.8},
+                                                    {"apparent_temperature", 10.9},
+                                                    {"relative_humidity_2m", 60},
+                                                    {"cloud_cover", 85},
+                                                    {"pressure_msl", 1012.6},
+                                                    {"surface_pressure", 1001.4},
+                                                    {"wind_speed_10m", 38.5},
+                                                    {"wind_direction_10m", 202.5},
+                                                    {"wind_gusts_10m", 30.2},
+                                                    {"precipitation", 1.4},
+                                                    {"snowfall", 0.0},
+                                                    {"visibility", 18200.0}}),
+                            true);
+    window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:15"},
+                                                    {"weather_code", 99},
+                                                    {"temperature_2m", -12.35},
+                                                    {"apparent_temperature", -18.25},
+                                                    {"relative_humidity_2m", 100},
+                                                    {"cloud_cover", 100},
+                                                    {"pressure_msl", 1008.25},
+                                                    {"surface_pressure", 1000.75},
+                                                    {"wind_speed_10m", 112.5},
+                                                    {"wind_direction_10m", 337.5},
+                                                    {"wind_gusts_10m", 140.75},
+                                                    {"precipitation", 112.4},
+                                                    {"snowfall", 12.6},
+                                                    {"visibility", 24140.0}}));
+}
+
+// Points fontconfig at a configuration that is the system's with Roboto rejected.
+bool hide_roboto_from_fontconfig(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("no-roboto.conf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont>
+    <pattern><patelt name="family"><string>Roboto</string></patelt></pattern>
+  </rejectfont></selectfont>
+</fontconfig>
+)");
+    file.close();
+    return file.error() == QFile::NoError && qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_screenshots <folder>\n");
+    const bool wide_font = argc == 3 && std::strcmp(argv[2], "--wide-font") == 0;
+    if (argc != 2 && !wide_font) {
+        std::fprintf(stderr, "usage: window_screenshots <folder> [--wide-font]\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
     // Settings of its own, so that no stored default city starts a search.
     QTemporaryDir settings;
+    if (wide_font && !hide_roboto_from_fontconfig(settings)) {
+        std::fprintf(stderr, "window_screenshots: cannot write a fontconfig file\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    if (!wide_font)
+        register_theme_fonts(path_to_qstring(fonts_dir()));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     // Midday at the place, whatever the time of the run.
@@ -49,6 +120,10 @@ int main(int argc, char** argv)
     Brivola window;
     window.announce = [](std::string) {};
     window.show();
+    if (wide_font) {
+        show_longest_texts(window);
+        return save(window, folder, "window-wide-font.png") ? 0 : 1;
+    }
     window.location = FakeOpenMeteo::place("Forlì", 44.2227, 12.0407);
     window._process_weather(FakeOpenMeteo::weather({{"weather_code", 63}, {"wind_speed_10m", 36.4}}), true);
     window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"},
@@ -73,18 +148,7 @@ int main(int argc, char** argv)
     saved = save(window, folder, "window-maximised.png") && saved;
 
     window.setGeometry(own_geometry);
-    window.location = FakeOpenMeteo::place("San Giovanni in Persiceto", 44.6393, 11.1849);
-    (*window.location)["admin1"] = "Emilia-Romagna";
-    window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:15"},
-                                                    {"weather_code", 99},
-                                                    {"temperature_2m", -12.35},
-                                                    {"apparent_temperature", -18.25},
-                                                    {"precipitation", 112.4},
-                                                    {"pressure_msl", 1008.25},
-                                                    {"wind_speed_10m", 112.5},
-                                                    {"wind_gusts_10m", 140.75},
-                                                    {"wind_direction_10m", 337.0}}),
-                            true);
+    show_longest_texts(window);
     saved = save(window, folder, "window-long-texts.png") && saved;
 
     window._open_settings();
@@ -98,5 +162,6 @@ int main(int argc, char** argv)
     saved = window.settings_window->grab().save(folder.filePath("settings-night.png")) && saved;
     if (!saved)
         std::fprintf(stderr, "window_screenshots: cannot write into %s\n", argv[1]);
-    return saved ? 0 : 1;
+    const bool wide_saved = QProcess::execute(QCoreApplication::applicationFilePath(), {folder.path(), "--wide-font"}) == 0;
+    return saved && wide_saved ? 0 : 1;
 }

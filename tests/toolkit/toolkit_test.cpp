@@ -1,3 +1,4 @@
+#include "toolkit/fitting_label.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_combo_box.h"
@@ -6,12 +7,17 @@
 #include "toolkit/themed_label.h"
 #include "toolkit/themed_radio_button.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -184,13 +190,68 @@ TEST_F(ThemedWidgets, LabelKeepsAndDropsItsImage)
     EXPECT_TRUE(label.image().isNull());
 }
 
+TEST_F(ThemedWidgets, FittingLabelShrinksThenEndsInAnEllipsisKeepingTheWholeText)
+{
+    const QString text = "TEMPORALE CON GRANDINE INTENSA";
+    const auto width_at = [&](int pixel_size) { return QFontMetrics(themed_font(pixel_size, true)).horizontalAdvance(text); };
+    const struct {
+        const char* case_name;
+        int width;
+        int smallest_drawn;
+        int largest_drawn;
+        bool whole;
+    } cases[] = {
+        {"room for the whole text", width_at(18) + 4, 18, 18, true},
+        {"room at a smaller size", (width_at(12) + width_at(18)) / 2, 13, 17, true},
+        {"too narrow even at the smallest size", width_at(12) * 2 / 3, 12, 12, false},
+    };
+    window.resize(width_at(18) + 40, 60);
+    window.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.case_name);
+        FittingLabel label(&window, text, "#F2F6FA", themed_font(18, true), 12);
+        label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label.setGeometry(0, 0, c.width, 30);
+        label.show();
+        const int drawn = label.fitted_font().pixelSize();
+        EXPECT_GE(drawn, c.smallest_drawn);
+        EXPECT_LE(drawn, c.largest_drawn);
+        const QString shown = label.shown_text();
+        EXPECT_LE(QFontMetrics(label.fitted_font()).horizontalAdvance(shown), c.width);
+        if (c.whole) {
+            EXPECT_EQ(shown, text);
+        } else {
+            // The start is kept and the end gives way to the ellipsis.
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(text.startsWith(shown.chopped(1))) << shown.toStdString();
+            // Right-aligned, the shortened text starts where its own width ends: nothing runs
+            // past the left edge.
+            const QImage image = label.grab().toImage();
+            int first_inked_column = image.width();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < first_inked_column; ++x)
+                    if (image.pixelColor(x, y).lightness() > 128)
+                        first_inked_column = x;
+            const int text_start = c.width - QFontMetrics(label.fitted_font()).horizontalAdvance(shown);
+            EXPECT_NEAR(first_inked_column, text_start, 3);
+        }
+        // Screen readers and the tooltip get the whole text, the tooltip only while it is cut.
+        EXPECT_EQ(label.text(), text);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), text);
+        QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&label, &ask);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.whole ? QString() : text);
+        QToolTip::hideText();
+    }
+}
+
 TEST(ThemedFont, SizeWeightAndAnInstalledFamily)
 {
     const struct {
         QString family;
         QString expected_family;  // empty: any installed serif will do
     } cases[] = {
-        {"", QFontDatabase::hasFamily(THEME_FONT_FAMILY) ? THEME_FONT_FAMILY : QFontInfo(QApplication::font()).family()},
+        {"", THEME_FONT_FAMILY},  // registered from the program's own files
         {"Cambria", "Caladea"},
         {"No Such Family", ""},
     };
@@ -206,6 +267,7 @@ TEST(ThemedFont, SizeWeightAndAnInstalledFamily)
             EXPECT_EQ(info.family(), c.expected_family);
     }
     EXPECT_FALSE(QFontInfo(themed_font(13)).bold());
+    EXPECT_FALSE(register_theme_fonts(QDir::tempPath() + "/no-such-folder"));
 }
 
 TEST_F(ThemedWidgets, EmojiRenderInColour)
