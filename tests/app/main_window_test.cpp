@@ -40,6 +40,67 @@ TEST_F(WindowTest, StartsWithItsInitialTextsAndATickingClock)
     EXPECT_EQ(status(), initial_status);  // before a reading the tick changes only the clock
 }
 
+TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)
+{
+    Brivola& w = open_window();
+    // Text and text colour of each label, in the order the window makes them.
+    std::vector<std::pair<const char*, const char*>> expected = {
+        {"Brivola", TEXT_COLOR},
+        {"Brivola • monitoraggio in tempo reale", SECONDARY_TEXT},
+        {"10:00:00", TEXT_COLOR},
+        {"METEO ATTUALE", TEXT_COLOR},
+        {"", TEXT_COLOR},  // the large icon
+        {"Località non selezionata", TEXT_COLOR},
+        {"Provincia/Regione: --  •  Paese: --", SECONDARY_TEXT},
+        {"--.-°C", TEXT_COLOR},
+        {"Condizioni non disponibili", TEXT_COLOR},
+        {"", "#D14A4A"},  // the strong-wind badge
+        {"Percepita --.-°C", SECONDARY_TEXT},
+        {"Nuvolosità -- %", SECONDARY_TEXT},
+    };
+    const std::pair<const char*, const char*> metrics[] = {
+        {"Umidità", "-- %"}, {"Pressione", "-- hPa"}, {"Vento", "-- km/h"}, {"Raffiche", "-- km/h"},
+        {"Precipitazioni", "-- mm"}, {"Neve", "-- cm"}, {"Visibilità", "-- km"}, {"Direzione vento", "--"},
+    };
+    for (const auto& [name, value] : metrics)
+        expected.insert(expected.end(), {{name, SECONDARY_TEXT}, {value, TEXT_COLOR}});
+    for (const char* day : {"DOMANI", "DOPODOMANI", "+3 GIORNI", "+4 GIORNI"})
+        expected.insert(expected.end(), {{day, SECONDARY_TEXT}, {"", TEXT_COLOR}, {"--° / --°", TEXT_COLOR},
+                                         {"Pioggia --%", SECONDARY_TEXT}});
+    expected.insert(expected.end(), {
+        {"Il sole sorge alle ore --:--:-- e tramonta alle ore --:--:--", TEXT_COLOR},
+        {"Orario del dato: --/--/---- alle --:--", SECONDARY_TEXT},
+        {"ULTIMA VARIAZIONE", TEXT_COLOR},
+        {"Nessuna variazione disponibile", SECONDARY_TEXT},
+    });
+    for (const char* name : {"Temperatura", "Percepita", "Umidità", "Nuvolosità", "Pressione", "Pressione al suolo",
+                             "Velocità del vento", "Direzione del vento", "Raffiche", "Precipitazioni", "Neve",
+                             "Visibilità"})
+        expected.insert(expected.end(), {{name, SECONDARY_TEXT}, {"--", TEXT_COLOR}, {"—", SECONDARY_TEXT}});
+    const std::string location = initial_location.toStdString();
+    const std::string status = initial_status.toStdString();
+    expected.insert(expected.end(), {
+        {"📍  INFORMAZIONI LOCALITÀ", TEXT_COLOR},
+        {location.c_str(), SECONDARY_TEXT},
+        {"🕐  STATO AGGIORNAMENTO", TEXT_COLOR},
+        {status.c_str(), SECONDARY_TEXT},
+        {"ⓘ  CREDITI", TEXT_COLOR},
+        {"Brivola vers. 0.4.4 beta\nFatto a mano, con cura, dal team di Brivola\n"
+         "Dati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)",
+         SECONDARY_TEXT},
+    });
+
+    std::vector<std::string> shown;
+    for (const ThemedLabel* label : w.centralWidget()->findChildren<ThemedLabel*>()) {
+        shown.push_back(label->text().toStdString() + " | " + label->text_color().toStdString());
+        EXPECT_TRUE(label->image().isNull()) << shown.back();
+    }
+    std::vector<std::string> wanted;
+    for (const auto& [text, color] : expected)
+        wanted.push_back(std::string(text) + " | " + color);
+    EXPECT_EQ(shown, wanted);
+}
+
 TEST_F(WindowTest, ABlankBoxStartsNothing)
 {
     Brivola& w = open_window();

@@ -1,6 +1,7 @@
+#include "app/paths.h"
 #include "app/window_fixture.h"
-
 #include "panels/day_night_palette.h"
+#include "panels/weather_icons.h"
 #include "support/themed_colours.h"
 #include "toolkit/themed_frame.h"
 
@@ -222,7 +223,14 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
     EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR_NIGHT);
     EXPECT_TRUE(shows_icon(true));
-    EXPECT_FALSE(w.forecast_cards[0].icon->image().isNull());
+    // The cards keep the day sheet's pictures at night: the sun of code 0, not a moon.
+    const int card_codes[] = {61, 0, 2, 80};
+    const auto small_icon = [](const std::filesystem::path& sheet, int code) {
+        return QPixmap::fromImage(small_icon_image(path_to_qstring(sheet), code, {45, 45})).toImage();
+    };
+    ASSERT_NE(small_icon(meteo_icons_path(), 0), small_icon(meteo_icons_night_path(), 0));
+    for (std::size_t n = 0; n < w.forecast_cards.size(); ++n)
+        EXPECT_EQ(w.forecast_cards[n].icon->image().toImage(), small_icon(meteo_icons_path(), card_codes[n])) << n;
 
     // A failed poll clears the flag but not the palette; the next minute finds night again.
     service.set_forecast_fault(Fault::http_500);

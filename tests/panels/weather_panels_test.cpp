@@ -111,9 +111,55 @@ TEST_F(WeatherPanels, ANewReadingShowsWhatRoseAndFell)
     EXPECT_EQ(text(w.temperature_label), "12.8°C");
 }
 
+TEST_F(WeatherPanels, ARowThatDidNotChangeThisTimeGoesBackToTheDash)
+{
+    Brivola& w = monitor();
+    service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"}, {"temperature_2m", 12.8}}));
+    ASSERT_TRUE(poll());
+    ASSERT_EQ(w.variation_rows.at("temperature_2m").arrow->text(), "↑");
+    // The next reading keeps the temperature and changes the humidity alone.
+    service.queue_weather(FakeOpenMeteo::weather(
+        {{"time", "2025-03-09T15:15"}, {"temperature_2m", 12.8}, {"relative_humidity_2m", 60}}));
+    ASSERT_TRUE(poll());
+    const Brivola::VariationRow& temperature = w.variation_rows.at("temperature_2m");
+    EXPECT_EQ(temperature.value->text(), "—");
+    EXPECT_EQ(temperature.arrow->text(), "—");
+    EXPECT_EQ(temperature.arrow->text_color(), SECONDARY_TEXT);
+    EXPECT_EQ(w.variation_rows.at("relative_humidity_2m").value->text(), "65%  →  60%");
+}
+
+TEST_F(WeatherPanels, ACardThatAReadingDoesNotReachKeepsWhatItShowed)
+{
+    Brivola& w = monitor();
+    const auto card_contents = [&](std::size_t n) {
+        const Brivola::ForecastCard& card = w.forecast_cards[n];
+        return QStringList{text(card.day), text(card.temperature), text(card.rain),
+                           QString::number(card.icon->image().cacheKey())};
+    };
+    const QStringList third = card_contents(2);
+    const QStringList fourth = card_contents(3);
+    ASSERT_FALSE(w.forecast_cards[3].icon->image().isNull());
+
+    // Three dates reach the first two cards only.
+    json reading = FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"}});
+    reading["daily"]["time"] = {"2025-03-10", "2025-03-11", "2025-03-12"};
+    reading["daily"]["weather_code"] = {61, 4, 4};
+    reading["daily"]["temperature_2m_max"] = {10.0, 11.0, 12.0};
+    service.queue_weather(reading);
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(text(w.forecast_cards[0].day), "11/03\nMartedì");
+    EXPECT_EQ(text(w.forecast_cards[1].temperature), "12.0° / 4.0°");
+    EXPECT_TRUE(w.forecast_cards[1].icon->image().isNull());
+    EXPECT_EQ(card_contents(2), third);
+    EXPECT_EQ(card_contents(3), fourth);
+}
+
 TEST_F(WeatherPanels, ARepeatedReadingOrAFailedPollChangesNothing)
 {
     Brivola& w = monitor();
+    // Recorded once the clock's tick has put the place's time into the sun line: the fixed
+    // clock keeps it there, so no later tick changes a label.
+    ASSERT_TRUE(wait_for([&] { return text(w.sun_label).contains("(Ora di Milano: "); }, 2500));
     const QStringList before = panel_contents();
     service.queue_weather(FakeOpenMeteo::weather({{"temperature_2m", 30.0}, {"weather_code", 61}}));  // same time
     ASSERT_TRUE(poll());
