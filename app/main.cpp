@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/paths.h"
+#include "app/runtime_folder_warning.h"
 #include "app/startup_preparation.h"
 #include "toolkit/theme.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
 #ifdef Q_OS_WIN
     use_parent_console();
 #endif
+    silence_runtime_folder_warning();
     return_large_blocks_to_system();
     FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);

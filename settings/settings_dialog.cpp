@@ -199,7 +199,7 @@ void Brivola::_apply_settings()
         save_settings(default_city, interface_language, update_interval_seconds, voice_gender);
     } catch (const std::exception& error) {
         // The dialog stays open with its edits, so that "APPLICA" can be tried again.
-        std::cout << "Impostazioni non salvate: " << error.what() << std::endl;
+        std::cout << "Errore: " << error.what() << std::endl;
         return;
     }
     settings_window->close();

@@ -396,7 +396,9 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     apply();
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
-    EXPECT_TRUE(printed.find("salvat") != std::string::npos) << printed;
+    // One line that says it once: the store's own description of the failure.
+    EXPECT_EQ(printed.rfind("Errore: impossibile salvare le impostazioni: scrittura non riuscita in ", 0), 0u) << printed;
+    EXPECT_EQ(printed.find("salva"), printed.rfind("salva")) << printed;
 
     // In force for the rest of the run, countdown restarted; nothing else shown.
     EXPECT_EQ(w.default_city, "Torino");
