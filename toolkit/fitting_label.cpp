@@ -11,18 +11,28 @@ FittingLabel::FittingLabel(QWidget* parent, const QString& text, const QString& 
 {
 }
 
-QFont FittingLabel::fitted_font() const
+FittingLabel::Fitting FittingLabel::fitting() const
 {
     const int room = contentsRect().width();
-    QFont fitted = font();
-    while (fitted.pixelSize() > smallest_pixel_size_ && QFontMetrics(fitted).horizontalAdvance(text()) > room)
-        fitted.setPixelSize(fitted.pixelSize() - 1);
+    Fitting fitted{font(), text()};
+    int width = fontMetrics().horizontalAdvance(fitted.text);
+    while (width > room && fitted.font.pixelSize() > smallest_pixel_size_) {
+        fitted.font.setPixelSize(fitted.font.pixelSize() - 1);
+        width = QFontMetrics(fitted.font).horizontalAdvance(fitted.text);
+    }
+    if (width > room)
+        fitted.text = QFontMetrics(fitted.font).elidedText(fitted.text, Qt::ElideRight, room);
     return fitted;
+}
+
+QFont FittingLabel::fitted_font() const
+{
+    return fitting().font;
 }
 
 QString FittingLabel::shown_text() const
 {
-    return QFontMetrics(fitted_font()).elidedText(text(), Qt::ElideRight, contentsRect().width());
+    return fitting().text;
 }
 
 bool FittingLabel::event(QEvent* event)
@@ -41,8 +51,9 @@ bool FittingLabel::event(QEvent* event)
 
 void FittingLabel::paintEvent(QPaintEvent*)
 {
+    const Fitting fitted = fitting();
     QPainter painter(this);
-    painter.setFont(fitted_font());
+    painter.setFont(fitted.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shown_text());
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, fitted.text);
 }

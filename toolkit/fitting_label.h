@@ -24,5 +24,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Fitting {
+        QFont font;
+        QString text;
+    };
+    Fitting fitting() const;
+
     int smallest_pixel_size_;
 };
