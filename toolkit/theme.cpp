@@ -10,9 +10,31 @@
 
 namespace {
 
-// Fonts that fill in, in this order, for characters the chosen family lacks: Linux's, then
-// Windows' own. A family that is not installed is passed over.
-const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji", "Segoe UI Symbol", "Segoe UI Emoji"};
+// Fonts that fill in, in this order, for characters the chosen family lacks. On Windows,
+// Segoe UI Symbol and Segoe UI Emoji; where they are missing (Wine, which offers the host's
+// fonts) the outline fonts DejaVu Sans and Symbola. Never a colour bitmap font such as Noto
+// Color Emoji there: Windows' font engine measures its glyphs millions of pixels wide, which
+// wrecks the layout.
+#ifdef Q_OS_WIN
+const char* const SYMBOL_FAMILIES[] = {"Segoe UI Symbol", "Segoe UI Emoji", "DejaVu Sans", "Symbola"};
+#else
+const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji"};
+#endif
+
+// The symbol families that are installed. Only those are named, so that Qt looks for no
+// fallback family that is not there.
+const QStringList& installed_symbol_families()
+{
+    static const QStringList installed = [] {
+        QStringList families;
+        for (const char* family : SYMBOL_FAMILIES) {
+            if (QFontDatabase::hasFamily(family))
+                families.append(family);
+        }
+        return families;
+    }();
+    return installed;
+}
 
 // The theme's faces that the program brings: the weights themed_font asks for.
 const char* const THEME_FONT_FILES[] = {"Roboto-Regular.ttf", "Roboto-Bold.ttf"};
@@ -73,7 +95,7 @@ QFont themed_font(int pixel_size, bool bold, const QString& family)
 {
     QFont font = QApplication::font();
     QStringList families{installed_family(family)};
-    for (const char* symbols : SYMBOL_FAMILIES) {
+    for (const QString& symbols : installed_symbol_families()) {
         if (!families.contains(symbols))
             families.append(symbols);
     }
