@@ -24,7 +24,8 @@ inline constexpr char REGISTRY_PATH[] = "Software\\Brivola";
 //
 // How stored values are taken, whatever their type:
 // - a text setting takes text as it is and a whole number as its decimal digits; anything
-//   else (a list, binary data) cannot be read;
+//   else (a list, an INI file's binary data) cannot be read. Windows' registry gives binary
+//   data (REG_BINARY) as the UTF-16 text its bytes make, which is taken as text;
 // - the interval takes a whole number, or text holding a whole decimal number with an
 //   optional sign ("45" is how the INI file always holds it); anything else, or a number
 //   outside the range of int, cannot be read. Its value is not checked against any range.

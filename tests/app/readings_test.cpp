@@ -123,6 +123,7 @@ TEST(NightByClock, TheSunsetMinuteIsNightAndTheSunriseMinuteDay)
 
 TEST(DataTimeText, PrintsThePlaceTimeWhateverTheComputerZone)
 {
+#ifndef Q_OS_WIN  // there the computer's zone is a system setting, not TZ
     const char* saved = std::getenv("TZ");
     const std::string previous = saved ? saved : "";
     for (const char* zone : {"UTC", "America/St_Johns", "Europe/Rome", "Pacific/Kiritimati"}) {
@@ -134,6 +135,8 @@ TEST(DataTimeText, PrintsThePlaceTimeWhateverTheComputerZone)
     }
     saved ? setenv("TZ", previous.c_str(), 1) : unsetenv("TZ");
     tzset();
+#endif
+    EXPECT_EQ(data_time_text(block(R"({"time": "2025-03-09T14:45"})")), "09/03/2025 alle 14:45");
     EXPECT_EQ(data_time_text(block(R"({})")), "N/D");
     EXPECT_EQ(data_time_text(block(R"({"time": ""})")), "N/D");
     EXPECT_EQ(data_time_text(block(R"({"time": "ieri"})")), std::nullopt);

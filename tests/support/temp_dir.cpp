@@ -1,14 +1,19 @@
 #include "support/temp_dir.h"
 
-#include <cstdlib>
-#include <string>
+#include "app/paths.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <system_error>
 
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brivola-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-    path_ = pattern;
+    QTemporaryDir dir(QDir::tempPath() + "/brivola-test-XXXXXX");
+    if (!dir.isValid())
+        throw std::filesystem::filesystem_error("QTemporaryDir", std::make_error_code(std::errc::io_error));
+    dir.setAutoRemove(false);
+    path_ = qstring_to_path(dir.path());
 }
 
 TempDir::~TempDir()
