@@ -17,8 +17,8 @@ packages=(
   dbus at-spi2-core
   # fuzzing: clang with libFuzzer and the sanitizer run-times
   clang-14 libclang-rt-14-dev
-  # the Windows compile check
-  g++-mingw-w64-x86-64-posix
+  # the Windows build and its tests under Wine (scripts/windows-sdk.sh, scripts/test-windows.sh)
+  g++-mingw-w64-x86-64-posix qt6-base-dev-tools googletest wine64
   # the package check: the validators of the desktop entry and the metainfo, and what cpack
   # finds the package's library dependencies with
   desktop-file-utils appstream dpkg-dev file

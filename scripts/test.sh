@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Installs what Brivola needs, checks that the sources compile for Windows, builds Brivola with
-# its tests and runs every test: the whole suite under AddressSanitizer with
-# UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, a minute of fuzzing,
-# the whole suite as it ships, then the Debian package, installed, started and removed.
+# Installs what Brivola needs, builds Brivola with its tests and runs every test: the whole
+# suite under AddressSanitizer with UndefinedBehaviorSanitizer, the threaded tests under
+# ThreadSanitizer, a minute of fuzzing, the whole suite as it ships, the Windows program and
+# its tests under Wine (scripts/test-windows.sh), then the Debian package, installed, started
+# and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-
-# Every source file compiles for Windows (MinGW-w64, syntax only).
-bash scripts/check-windows-build.sh
 
 cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=address,undefined \
   -DBRIVOLA_BUILD_TOOLS=OFF
@@ -35,5 +33,9 @@ bash scripts/fuzz.sh 60
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
 (cd build-tests && ctest --output-on-failure --timeout 120 -j2)
+
+# Without the Windows SDK or the Qt archive it is made from, this says so and goes on, unless
+# BRIVOLA_REQUIRE_WINDOWS_TESTS=1 (as in CI).
+bash scripts/test-windows.sh
 
 bash scripts/check-package.sh
