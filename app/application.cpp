@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/background_work.h"
 #include "app/main_window.h"
+#include "core/background_work.h"
 
 #include <QApplication>
 

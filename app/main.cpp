@@ -1,7 +1,7 @@
 #include "app/application.h"
-#include "app/paths.h"
 #include "app/runtime_folder_warning.h"
 #include "app/startup_preparation.h"
+#include "core/paths.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
-#include "app/background_work.h"
-#include "app/clock.h"
 #include "app/location_text.h"
-#include "app/paths.h"
 #include "app/readings.h"
+#include "core/background_work.h"
+#include "core/clock.h"
+#include "core/paths.h"
 #include "panels/current_weather_text.h"
 #include "settings/settings_store.h"
 #include "speech/speak.h"

@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
-#include "app/background_work.h"
 #include "app/status_text.h"
+#include "core/background_work.h"
 #include "toolkit/themed_label.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/clock.h"
 #include "app/readings.h"
 #include "app/status_text.h"
+#include "core/clock.h"
 #include "speech/announcement.h"
 
 void Brivola::_process_weather(const WeatherResponse& weather, bool force_new)

@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 
-#include "app/background_work.h"
-#include "app/status_text.h"
 #include "app/location_text.h"
 #include "app/readings.h"
+#include "app/status_text.h"
+#include "core/background_work.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"

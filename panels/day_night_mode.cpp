@@ -2,8 +2,8 @@
 
 #include "app/main_window.h"
 
-#include "app/clock.h"
 #include "app/readings.h"
+#include "core/clock.h"
 #include "panels/day_night_palette.h"
 #include "toolkit/themed_frame.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/main_window.h"
 
-#include "app/background_work.h"
-#include "app/paths.h"
+#include "core/background_work.h"
+#include "core/paths.h"
 #include "panels/weather_icons.h"
 #include "toolkit/themed_label.h"
 

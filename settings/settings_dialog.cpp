@@ -4,7 +4,7 @@
 #include "settings/settings_dialog.h"
 
 #include "app/main_window.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "settings/settings_store.h"
 #include "settings/update_intervals.h"
 #include "toolkit/placement.h"

@@ -1,6 +1,6 @@
 #include "speech/announcement.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 

@@ -1,6 +1,6 @@
 #include "speech/output_file.h"
 
-#include "app/paths.h"
+#include "core/paths.h"
 
 #include <QStandardPaths>
 #include <QTemporaryFile>

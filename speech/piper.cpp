@@ -1,6 +1,6 @@
 #include "speech/piper.h"
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "speech/child_process.h"
 
 #include <QProcess>

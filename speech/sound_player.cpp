@@ -1,6 +1,6 @@
 #include "speech/sound_player.h"
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "speech/child_process.h"
 
 #include <QProcess>

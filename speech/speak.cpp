@@ -1,7 +1,7 @@
 #include "speech/speak.h"
 
-#include "app/background_work.h"
-#include "app/paths.h"
+#include "core/background_work.h"
+#include "core/paths.h"
 #include "speech/output_file.h"
 #include "speech/piper.h"
 #include "speech/sound_player.h"

@@ -1,4 +1,4 @@
-#include "app/background_work.h"
+#include "core/background_work.h"
 #include "settings/settings_store.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/clock.h"
 #include "app/main_window.h"
+#include "core/clock.h"
 #include "support/fake_open_meteo.h"
 #include "support/temp_dir.h"
 #include "toolkit/themed_button.h"

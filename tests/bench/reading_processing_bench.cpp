@@ -5,9 +5,9 @@
 // icons once the background thread has cut them, then the time until they are shown. Medians
 // and the slowest are printed, in milliseconds. Last, one recolouring of the filled window
 // (_apply_night_mode), alternately for night and for day, as many times.
-#include "app/background_work.h"
 #include "app/main_window.h"
-#include "app/paths.h"
+#include "core/background_work.h"
+#include "core/paths.h"
 #include "support/fake_open_meteo.h"
 #include "toolkit/theme.h"
 

@@ -7,9 +7,9 @@
 // window-wide-font.png: the long texts with Roboto hidden from fontconfig and not registered,
 // so that the wide DejaVu Sans draws everything, as on a machine without the theme's font.
 // Run it on a display (xvfb-run) so that maximising means something.
-#include "app/clock.h"
 #include "app/main_window.h"
-#include "app/paths.h"
+#include "core/clock.h"
+#include "core/paths.h"
 #include "support/fake_open_meteo.h"
 #include "toolkit/theme.h"
 

@@ -1,5 +1,5 @@
-#include "app/paths.h"
 #include "app/window_fixture.h"
+#include "core/paths.h"
 #include "panels/day_night_palette.h"
 #include "panels/weather_icons.h"
 #include "support/themed_colours.h"

@@ -1,6 +1,6 @@
 #include "speech/announcement.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <gtest/gtest.h>
 

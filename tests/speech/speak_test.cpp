@@ -1,7 +1,7 @@
-#include "app/paths.h"
+#include "core/paths.h"
 #include "speech/child_process.h"
-#include "speech/speak.h"
 #include "speech/sound_player.h"
+#include "speech/speak.h"
 #include "speech/speech_turn.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 // found there, and an announcement runs piper\piper.exe and then powershell hidden, with
 // their arguments, working folder and standard input as given, and leaves response.wav there.
 // Both programs are the stand-in windows_stand_in.exe, which records what it was given.
-#include "app/paths.h"
+#include "core/paths.h"
 #include "speech/output_file.h"
 #include "speech/speak.h"
 

@@ -1,6 +1,6 @@
 #include "support/temp_dir.h"
 
-#include "app/paths.h"
+#include "core/paths.h"
 
 #include <QDir>
 #include <QTemporaryDir>

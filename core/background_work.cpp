@@ -1,4 +1,4 @@
-#include "app/background_work.h"
+#include "core/background_work.h"
 
 #include <QCoreApplication>
 #include <QEvent>
