@@ -4,6 +4,7 @@
 #include "app/readings.h"
 #include "core/background_work.h"
 #include "core/clock.h"
+#include "core/palette.h"
 #include "core/paths.h"
 #include "panels/current_weather_text.h"
 #include "settings/settings_store.h"

@@ -1,6 +1,6 @@
 #include "panels/day_night_palette.h"
 
-#include "app/main_window.h"
+#include "core/palette.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_frame.h"

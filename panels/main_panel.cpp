@@ -1,6 +1,6 @@
 #include "panels/main_panel.h"
 
-#include "app/main_window.h"
+#include "core/palette.h"
 #include "toolkit/placement.h"
 #include "toolkit/themed_frame.h"
 

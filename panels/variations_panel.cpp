@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include "core/palette.h"
 #include "panels/main_panel.h"
 #include "panels/variation_text.h"
 #include "toolkit/fitting_label.h"

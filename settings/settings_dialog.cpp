@@ -4,6 +4,7 @@
 #include "settings/settings_dialog.h"
 
 #include "app/main_window.h"
+#include "core/palette.h"
 #include "core/paths.h"
 #include "settings/settings_store.h"
 #include "settings/update_intervals.h"

@@ -1,4 +1,5 @@
 #include "core/background_work.h"
+#include "core/palette.h"
 #include "settings/settings_store.h"
 #include "window_fixture.h"
 

@@ -1,4 +1,5 @@
 #include "app/window_fixture.h"
+#include "core/palette.h"
 #include "core/paths.h"
 #include "panels/day_night_palette.h"
 #include "panels/weather_icons.h"

@@ -1,5 +1,6 @@
 #include "app/window_fixture.h"
 
+#include "core/palette.h"
 #include "toolkit/themed_frame.h"
 
 

@@ -1,5 +1,6 @@
 #include "app/window_fixture.h"
 
+#include "core/palette.h"
 #include "panels/day_night_palette.h"
 #include "settings/settings_dialog.h"
 #include "support/settings_printer.h"
