@@ -49,14 +49,6 @@ const nlohmann::json& first_of(const nlohmann::json& daily, const char* key)
 
 }  // namespace
 
-const nlohmann::json& member_or_null(const nlohmann::json& object, const char* key)
-{
-    if (!object.is_object())
-        return null_value;
-    const auto it = object.find(key);
-    return it == object.end() ? null_value : *it;
-}
-
 bool is_new_reading(const nlohmann::json* last, const nlohmann::json* previous, bool force_new,
                     const nlohmann::json& current)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json_member.h"
 #include "weather/change.h"
 
 #include <QDateTime>
@@ -56,6 +57,3 @@ std::optional<std::string> data_time_text(const nlohmann::json& current);
 
 // The computer's clock as "HH:MM:SS".
 std::string check_time_text(const QDateTime& local_now);
-
-// The value of `key` in a JSON object, or null when the object lacks it or is no object.
-const nlohmann::json& member_or_null(const nlohmann::json& object, const char* key);

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 
-#include "app/readings.h"
+#include "core/json_member.h"
 #include "core/palette.h"
 #include "panels/current_weather_text.h"
 #include "panels/forecast_text.h"

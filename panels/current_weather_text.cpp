@@ -1,7 +1,7 @@
 #include "panels/current_weather_text.h"
 
 #include "app/location_text.h"
-#include "app/readings.h"
+#include "core/json_member.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 

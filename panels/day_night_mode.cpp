@@ -4,6 +4,7 @@
 
 #include "app/readings.h"
 #include "core/clock.h"
+#include "core/json_member.h"
 #include "core/palette.h"
 #include "panels/day_night_palette.h"
 #include "toolkit/themed_frame.h"

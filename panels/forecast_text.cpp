@@ -1,6 +1,6 @@
 #include "panels/forecast_text.h"
 
-#include "app/readings.h"
+#include "core/json_member.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 

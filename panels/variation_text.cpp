@@ -1,6 +1,6 @@
 #include "panels/variation_text.h"
 
-#include "app/readings.h"
+#include "core/json_member.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 
