@@ -24,11 +24,8 @@ if [[ ! -f $sdk/qt/bin/Qt6Widgets.dll && ! -f ../shared/windows-sdk/qt-6.4.2-min
   say "skipped: $message"
   exit 0
 fi
+# Installs what is needed (Wine, Xvfb and the rest, through scripts/install-deps.sh) too.
 bash scripts/windows-sdk.sh "$sdk" >/dev/null
-for p in xvfb x11-utils xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p" >/dev/null
-done
 
 # Wine: a prefix of its own for this run, quiet, in UTF-8 so that non-ASCII paths cross intact;
 # Qt's DLLs on the search path of the test programs (the install folder has its own copies).
@@ -48,9 +45,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build"
 say "built ($((SECONDS - started)) s)"
 
-# The fake service, built for Linux, answers the request that goes through libcurl.dll.
-linux_build=build-windows-service
-cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLA_BUILD_TOOLS=OFF >/dev/null
+# The fake service of the Linux test build answers the request that goes through libcurl.dll.
+linux_build=build-tests
+[[ -f $linux_build/CMakeCache.txt ]] || cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$linux_build" --target fake_open_meteo_server >/dev/null
 service_port=8447
 "$linux_build/tests/support/fake_open_meteo_server" "$service_port" >/dev/null &

@@ -26,16 +26,8 @@ jobs=$(nproc)
 
 say() { echo "windows-sdk: $*" >&2; }
 
-packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools googletest
-          nlohmann-json3-dev dpkg-dev xz-utils wine64)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# The cross compiler, Qt's host tools, GoogleTest's source, nlohmann/json, dpkg-source.
+bash scripts/install-deps.sh >&2
 mkdir -p "$sdk"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
