@@ -34,6 +34,10 @@ bool save(Brivola& window, const QDir& folder, const QString& name)
 {
     const bool icons_shown = QTest::qWaitFor([&] { return window.icon_cuts_in_flight == 0; }, 5000);
     QTest::qWait(300);
+    // The clock's tick and the countdown run on real time: both are brought to a fixed point
+    // right before the picture, so two runs give the same pixels.
+    window._update_clock();
+    window._schedule_next_poll();
     return icons_shown && window.grab().save(folder.filePath(name));
 }
 
