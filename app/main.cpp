@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/runtime_folder_warning.h"
+#include "core/runtime_folder_warning.h"
 #include "app/startup_preparation.h"
 #include "core/paths.h"
 #include "toolkit/theme.h"

@@ -1,14 +1,14 @@
 #include "app/main_window.h"
 
-#include "app/location_text.h"
-#include "app/readings.h"
 #include "core/background_work.h"
-#include "core/clock.h"
+#include "core/json_member.h"
 #include "core/palette.h"
 #include "core/paths.h"
-#include "panels/current_weather_text.h"
+#include "core/precise_timer.h"
+#include "monitor/location_text.h"
+#include "monitor/readings.h"
+#include "monitor/status_text.h"
 #include "settings/settings_store.h"
-#include "speech/speak.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
-#include <QTimer>
 
 #include <cmath>
 #include <filesystem>
@@ -59,7 +58,7 @@ int window_height_for_scale(double scale)
 }
 
 Brivola::Brivola()
-    : announce([](std::string text) { speak_in_background(std::move(text)); }), alive_(std::make_shared<Alive>(Alive{this}))
+    : monitor_(new WeatherMonitor(load_settings(), this)), alive_(std::make_shared<Alive>(Alive{this}))
 {
     apply_dark_theme();
     setWindowTitle(APP_TITLE);
@@ -70,34 +69,88 @@ Brivola::Brivola()
     setCentralWidget(central);
     // The title bar's icon is not part of the first frame: decoding it (and loading the image
     // plugins) waits until the window is on the screen.
-    _after(0, [this] {
+    run_after(this, 0, [this] {
         if (std::filesystem::exists(icon_path()))
             setWindowIcon(QIcon(path_to_qstring(icon_path())));
     });
 
-    const Settings settings = load_settings();
-    default_city = settings.default_city;
-    interface_language = settings.interface_language;
-    update_interval_seconds = settings.update_interval;
-    voice_gender = settings.voice_gender;
-
-    clock_timer_ = _one_shot_timer([this] { _update_clock(); });
-    countdown_timer_ = _one_shot_timer([this] { _update_countdown(); });
-
-    auto* column = bare_layout<QVBoxLayout>(central);
+    bare_layout<QVBoxLayout>(central);
     _build_header();
     _build_main_area();
     _build_footer();
+    _connect_monitor();
+    // The clock shows the time from the start.
+    monitor_->_update_clock();
 
-    if (!default_city.empty()) {
-        city_entry->setText(QString::fromStdString(default_city));
-        _after(100, [this] { _start_search(); });
-    }
+    const std::string& default_city = monitor_->settings().default_city;
+    if (!default_city.empty())
+        _search_soon(QString::fromStdString(default_city));
 }
 
 Brivola::~Brivola()
 {
     alive_->window = nullptr;
+}
+
+void Brivola::_connect_monitor()
+{
+    const auto search = [this] { monitor_->_start_search(city_entry->text()); };
+    connect(city_entry, &QLineEdit::returnPressed, this, search);
+    connect(search_button, &QPushButton::clicked, this, search);
+    connect(monitor_, &WeatherMonitor::searching_changed, this, &Brivola::_set_searching);
+    connect(monitor_, &WeatherMonitor::location_accepted, this, [this] {
+        city_entry->clear();
+        city_entry->setFocus();
+        centralWidget()->setFocus();
+    });
+    connect(monitor_, &WeatherMonitor::reading_shown, this, &Brivola::_show_reading);
+    connect(monitor_, &WeatherMonitor::status_changed, status_label, &ThemedLabel::setText);
+    connect(monitor_, &WeatherMonitor::night_mode_changed, this, [this](bool night) {
+        _apply_night_mode(night);
+        _show_weather_icon(monitor_->current() ? member_or_null(*monitor_->current(), "weather_code")
+                                               : nlohmann::json());
+    });
+    connect(monitor_, &WeatherMonitor::clock_ticked, this, &Brivola::_show_clock);
+    connect(monitor_, &WeatherMonitor::default_city_changed, this, &Brivola::_search_soon);
+}
+
+void Brivola::_show_reading(const WeatherResponse& weather, const ChangeList& changes, bool night)
+{
+    const nlohmann::json& current_block = weather["current"];
+    const nlohmann::json& units = weather["current_units"];
+    const nlohmann::json& daily_block = member_or_null(weather, "daily");
+    const nlohmann::json daily = daily_block.is_object() ? daily_block : nlohmann::json::object();
+    const std::string data_time = data_time_text(current_block).value_or("");
+    _update_current_weather(current_block, units, data_time, daily);
+    _update_forecast(weather);
+    _update_variations(changes, units, data_time);
+    _apply_night_mode(night);
+    _update_location_info();
+}
+
+void Brivola::_update_location_info()
+{
+    location_info_label->setText(
+        QString::fromStdString(location_info_text(monitor_->location().value_or(Location::object()))));
+}
+
+void Brivola::_show_clock(const ClockTick& tick)
+{
+    clock_label->setText(tick.local_time);
+    if (tick.sun_line)
+        sun_label->setText(*tick.sun_line);
+}
+
+void Brivola::_search_soon(const QString& city)
+{
+    city_entry->setText(city);
+    run_after(this, 100, [this] { monitor_->_start_search(city_entry->text()); });
+}
+
+void Brivola::_set_searching(bool searching)
+{
+    search_button->setEnabled(!searching);
+    search_button->setText(searching ? "ATTENDI..." : "CERCA");
 }
 
 void Brivola::_build_header()
@@ -122,14 +175,13 @@ void Brivola::_build_header()
     EntryStyle entry_style{"#10202E", BORDER_COLOR, TEXT_COLOR, "#718699", 36, 10};
     entry_style.font = themed_font(16);
     city_entry = new ThemedEntry(search_frame, entry_style,
-                                 default_city.empty() ? "Cerca una città..." : "Cerca un'altra città...");
+                                 monitor_->settings().default_city.empty() ? "Cerca una città..."
+                                                                           : "Cerca un'altra città...");
     pack(search_row, city_entry, {8, 6, 6, 6}, 1);
     ButtonStyle search_style{ACCENT_COLOR, "#2177D8", THEME_TEXT_COLOR, 100, 36, 10};
     search_style.font = themed_font(13);
     search_button = new ThemedButton(search_frame, "CERCA", search_style);
     pack(search_row, search_button, {0, 6, 8, 6});
-    connect(city_entry, &QLineEdit::returnPressed, this, &Brivola::_start_search);
-    connect(search_button, &QPushButton::clicked, this, &Brivola::_start_search);
 
     ButtonStyle settings_style{PANEL_COLOR_2, "#24445D", TEXT_COLOR, 145, 36, 10};
     settings_style.font = themed_font(13);
@@ -147,7 +199,6 @@ void Brivola::_build_header()
     clock_label = new ThemedLabel(clock_frame, "--:--:--", TEXT_COLOR, themed_font(32, true, "Cambria"));
     clock_label->setAlignment(Qt::AlignCenter);
     clock_box->addWidget(clock_label);
-    _update_clock();
 }
 
 void Brivola::_build_main_area()
@@ -175,28 +226,11 @@ void Brivola::_build_footer()
     location_info_label = add_footer_panel(grid, 0, {0, 0, 5, 0}, "📍  INFORMAZIONI LOCALITÀ",
                                            "Provincia/Regione: --  •  Paese: --\nCoordinate: --\nAltitudine: -- m");
     status_label = add_footer_panel(grid, 1, {5, 0, 5, 0}, "🕐  STATO AGGIORNAMENTO",
-                                    "Ultimo controllo: --:--:--\nUltimo dato: --/--/---- alle --:--\n"
-                                    "Prossimo aggiornamento tra: -- secondi");
+                                    INITIAL_STATUS_TEXT);
     add_footer_panel(grid, 2, {5, 0, 0, 0}, "ⓘ  CREDITI",
                      QString(APP_TITLE) + " " + APP_VERSION +
                          "\nFatto a mano, con cura, dal team di Brivola"
                          "\nDati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)");
-}
-
-void Brivola::_update_clock()
-{
-    // Re-armed first, so that nothing below can stop the clock.
-    clock_timer_->start(1000);
-    clock_label->setText(clock_now().local_now().toString("HH:mm:ss"));
-    // Once a reading has been shown, the sun line tells the place's own time.
-    if (!sun_label || !weather_timezone || weather_timezone->empty() || !sunrise_time || !sunset_time)
-        return;
-    const QDateTime place_now = time_at_place(*weather_timezone, clock_now().utc_now()).value_or(clock_now().local_now());
-    const std::string place_name = location_field_text(location.value_or(Location::object()), "name");
-    sun_label->setText(QString::fromStdString(
-        sun_clock_text(*sunrise_time, *sunset_time, place_name, place_now.toString("HH:mm:ss").toStdString())));
-    if (place_now.time().second() == 0)
-        _check_day_night_mode();
 }
 
 void Brivola::closeEvent(QCloseEvent* event)
@@ -207,26 +241,8 @@ void Brivola::closeEvent(QCloseEvent* event)
 
 void Brivola::_close()
 {
-    running = false;
+    monitor_->_close();
     deleteLater();
-}
-
-QTimer* Brivola::_one_shot_timer(std::function<void()> action)
-{
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    // A coarse timer may fire up to 5 % early, which would run the clock and the countdown
-    // faster than the seconds they show.
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, std::move(action));
-    return timer;
-}
-
-void Brivola::_after(int milliseconds, std::function<void()> action)
-{
-    QTimer* timer = _one_shot_timer(std::move(action));
-    connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
-    timer->start(milliseconds);
 }
 
 void Brivola::_post(const std::shared_ptr<Alive>& alive, std::function<void(Brivola&)> action)
@@ -235,9 +251,4 @@ void Brivola::_post(const std::shared_ptr<Alive>& alive, std::function<void(Briv
         if (alive->window)
             action(*alive->window);
     });
-}
-
-void Brivola::_set_status(const QString& text)
-{
-    status_label->setText(text);
 }

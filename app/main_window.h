@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/weather_monitor.h"
 #include "weather/change.h"
 #include "weather/service_client.h"
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class QDialog;
-class QTimer;
 class ThemedButton;
 class ThemedComboBox;
 class ThemedEntry;
@@ -43,21 +43,12 @@ public:
     static QImage _get_forecast_icon(const nlohmann::json& weather_code, QSize size = {55, 55});
     static QImage _get_weather_icon(const nlohmann::json& weather_code, QSize size = {120, 120}, bool night = false);
     void _apply_night_mode(bool night);
-    void _check_day_night_mode();
-    void _update_clock();
     void _build_header();
     void _build_main_area();
     void _build_current_weather(ThemedFrame* parent);
     ThemedLabel* _metric(ThemedFrame* parent, int row, int column, const QString& name, const QString& value);
     void _build_last_variation(ThemedFrame* parent);
     void _build_footer();
-    void _start_search();
-    void _accept_new_location(const Location& location, const WeatherResponse& weather);
-    void _update_countdown();
-    void _schedule_next_poll();
-    void _poll_weather();
-    void _process_weather(const WeatherResponse& weather, bool force_new = false);
-    ChangeList _calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block) const;
     void _update_forecast(const WeatherResponse& weather);
     void _update_current_weather(const nlohmann::json& current, const nlohmann::json& units,
                                  const std::string& data_time, const nlohmann::json& daily);
@@ -68,32 +59,13 @@ public:
                                                                const nlohmann::json& units) const;
     void _open_settings();
     void _apply_settings();
-    void _show_error(const QString& message, bool retry = false);
     void _close();
 
-    // Settings of the running program.
-    std::string default_city;
-    std::string interface_language;
-    int update_interval_seconds = 30;
-    std::string voice_gender;
+    // The monitored weather and its state, which the window shows.
+    WeatherMonitor& monitor() { return *monitor_; }
 
-    // Run-time state.
-    std::optional<Location> location;
-    std::optional<nlohmann::json> current;
-    std::optional<nlohmann::json> previous_current;
-    bool running = true;
-    bool loading = false;
-    QTimer* countdown_after_id = nullptr;
-    int next_update_seconds = 0;
-    std::optional<std::string> weather_timezone;
-    std::optional<std::string> sunrise_time;
-    std::optional<std::string> sunset_time;
-    bool night_mode = false;
     // Batches of icon cuts not yet shown.
     int icon_cuts_in_flight = 0;
-
-    // Hands an announcement to speech output on its own thread; tests put a recorder here.
-    std::function<void(std::string)> announce;
 
     // Widgets that other parts of the window reach by name.
     ThemedLabel* clock_label = nullptr;
@@ -153,34 +125,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A token the workers hold: cleared when the window goes, so a late result is dropped.
+    // A token the icon cuts hold: cleared when the window goes, so a late result is dropped.
     struct Alive {
         Brivola* window;
     };
 
-    static void _search_worker(std::shared_ptr<Alive> alive, std::string city);
-    static void _poll_worker(std::shared_ptr<Alive> alive, Location place);
     // Runs `action` on the UI thread if the window still exists by then.
     static void _post(const std::shared_ptr<Alive>& alive, std::function<void(Brivola&)> action);
-    // A precise single-shot timer of the window's that runs `action` each time it times out;
-    // it can be started again, and dies with the window.
-    QTimer* _one_shot_timer(std::function<void()> action);
-    // Calls `action` once after `milliseconds`, on a timer made for it.
-    void _after(int milliseconds, std::function<void()> action);
-    // Stops the pending tick of the countdown, if any.
-    void _cancel_countdown();
-    void _set_status(const QString& text);
+    // Ties what the monitor tells to the panels that show it.
+    void _connect_monitor();
+    // A new reading in every panel, recoloured for day or night.
+    void _show_reading(const WeatherResponse& weather, const ChangeList& changes, bool night);
+    void _show_clock(const ClockTick& tick);
+    // Puts `city` in the search box and searches for it a moment later.
+    void _search_soon(const QString& city);
     // Cuts each label's icon on a background thread and shows it when done; a label shows
     // the answer to its latest request only, so a slow earlier cut never wins.
     void _show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests);
     // The large icon of a weather code in the current panel, from the sheet of the present mode.
     void _show_weather_icon(const nlohmann::json& weather_code);
-    void _set_search_idle();
+    void _set_searching(bool searching);
 
+    WeatherMonitor* monitor_;
     std::shared_ptr<Alive> alive_;
-    // The clock's and the countdown's timers, started again for every tick.
-    QTimer* clock_timer_ = nullptr;
-    QTimer* countdown_timer_ = nullptr;
     std::map<const ThemedLabel*, quint64> icon_tickets_;
     quint64 next_icon_ticket_ = 0;
 };

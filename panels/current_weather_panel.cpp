@@ -162,9 +162,7 @@ void Brivola::_update_current_weather(const nlohmann::json& current_block, const
                                       const std::string& data_time, const nlohmann::json& daily)
 {
     const CurrentWeatherTexts texts =
-        current_weather_texts(current_block, data_time, daily, location.value_or(Location::object()));
-    sunrise_time = texts.sunrise_time;
-    sunset_time = texts.sunset_time;
+        current_weather_texts(current_block, data_time, daily, monitor_->location().value_or(Location::object()));
     const std::pair<ThemedLabel*, const std::string&> shown[] = {
         {sun_label, texts.sun},
         {location_label, texts.location},

@@ -1,6 +1,6 @@
 #include "panels/current_weather_text.h"
 
-#include "app/location_text.h"
+#include "monitor/location_text.h"
 #include "core/json_member.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"

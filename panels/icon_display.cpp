@@ -26,7 +26,7 @@ QImage Brivola::_get_weather_icon(const nlohmann::json& weather_code, QSize size
 
 void Brivola::_show_weather_icon(const nlohmann::json& weather_code)
 {
-    _show_icons({{weather_icon_label, [weather_code, night = night_mode] {
+    _show_icons({{weather_icon_label, [weather_code, night = monitor_->night_mode()] {
                       return _get_weather_icon(weather_code, {120, 120}, night);
                   }}});
 }

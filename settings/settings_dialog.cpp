@@ -24,7 +24,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -129,12 +129,12 @@ void Brivola::_open_settings()
     entry_style.font = themed_font(13);
     settings_city_entry = new ThemedEntry(city->parentWidget(), entry_style, "Inserisci una città...");
     settings_city_entry->setFixedWidth(350);
-    settings_city_entry->setText(QString::fromStdString(default_city));
+    settings_city_entry->setText(QString::fromStdString(monitor_->settings().default_city));
     pack(city, settings_city_entry, {}, 0, Qt::AlignLeft);
 
     QVBoxLayout* language = add_section(main_stack, main_frame, "🌐  Lingua dell'interfaccia e della voce",
                                         "Seleziona la lingua per l'interfaccia e gli annunci vocali", 13);
-    settings_language = interface_language;
+    settings_language = monitor_->settings().interface_language;
     add_choice(language, settings_language, {"Italiano", "italiano"}, {"English", "inglese"});
 
     QVBoxLayout* update = add_section(main_stack, main_frame, "⏱  Tempo di aggiornamento",
@@ -146,13 +146,13 @@ void Brivola::_open_settings()
                            PANEL_COLOR_2, "#24445D", TEXT_COLOR, 180, 38, 9};
     combo_style.font = themed_font(13);
     settings_update_combo = new ThemedComboBox(update->parentWidget(), labels, combo_style);
-    const std::string_view shown = interval_label(update_interval_seconds);
+    const std::string_view shown = interval_label(monitor_->settings().update_interval);
     settings_update_combo->setCurrentText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     pack(update, settings_update_combo, {}, 0, Qt::AlignLeft);
 
     QVBoxLayout* voice = add_section(main_stack, main_frame, "🔊  Tipo di voce",
                                      "Seleziona il tipo di voce per gli annunci vocali", 13);
-    settings_voice = voice_gender;
+    settings_voice = monitor_->settings().voice_gender;
     add_choice(voice, settings_voice, {"Voce femminile", "femminile"}, {"Voce maschile", "maschile"});
 
     auto* buttons_frame = new ThemedFrame(main_frame);
@@ -186,26 +186,12 @@ void Brivola::_open_settings()
 
 void Brivola::_apply_settings()
 {
-    const std::string previous_city = default_city;
-    default_city = settings_city_entry->text().trimmed().toStdString();
-    interface_language = settings_language;
-    const std::string chosen = settings_update_combo->currentText().toStdString();
-    voice_gender = settings_voice;
-    const int previous_interval = update_interval_seconds;
+    const Settings& in_force = monitor_->settings();
     // The drop-down offers only its labels, so a chosen text always has its seconds.
-    update_interval_seconds = interval_seconds(chosen).value_or(update_interval_seconds);
-    if (update_interval_seconds != previous_interval && location)
-        _schedule_next_poll();
-    try {
-        save_settings(default_city, interface_language, update_interval_seconds, voice_gender);
-    } catch (const std::exception& error) {
-        // The dialog stays open with its edits, so that "APPLICA" can be tried again.
-        std::cout << "Errore: " << error.what() << std::endl;
-        return;
-    }
-    settings_window->close();
-    if (default_city != previous_city && !default_city.empty()) {
-        city_entry->setText(QString::fromStdString(default_city));
-        _after(100, [this] { _start_search(); });
-    }
+    const std::optional<int> interval = interval_seconds(settings_update_combo->currentText().toStdString());
+    const Settings chosen{settings_city_entry->text().trimmed().toStdString(), settings_language,
+                          interval.value_or(in_force.update_interval), settings_voice};
+    // When storing fails, the dialog stays open with its edits, so that "APPLICA" can be tried again.
+    if (monitor_->_apply_settings(chosen))
+        settings_window->close();
 }

@@ -41,11 +41,11 @@ int main(int argc, char** argv)
         Brivola& window = main_window();
         if (during_poll) {
             // A place already monitored; its next poll starts now and hangs.
-            window.location = FakeOpenMeteo::place("Milano", 45.46, 9.19);
-            window._poll_weather();
+            window.monitor()._accept_new_location(FakeOpenMeteo::place("Milano", 45.46, 9.19),
+                                                  FakeOpenMeteo::weather());
+            window.monitor()._poll_weather();
         } else {
-            window.city_entry->setText("Milano");
-            window._start_search();
+            window.monitor()._start_search("Milano");
         }
         QTimer::singleShot(300, &window, &QWidget::close);
     });

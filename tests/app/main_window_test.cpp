@@ -107,7 +107,7 @@ TEST_F(WindowTest, ABlankBoxStartsNothing)
     Brivola& w = open_window();
     for (const char* text : {"", "   "}) {
         search(text);
-        EXPECT_FALSE(w.loading);
+        EXPECT_FALSE(w.monitor().loading());
         EXPECT_EQ(w.search_button->text(), "CERCA");
         EXPECT_EQ(status(), initial_status);
     }
@@ -118,7 +118,7 @@ TEST_F(WindowTest, SearchLooksUpTheTrimmedCityAndShowsThePlace)
 {
     Brivola& w = open_window();
     search("  Milano ");
-    EXPECT_TRUE(w.loading);
+    EXPECT_TRUE(w.monitor().loading());
     EXPECT_FALSE(w.search_button->isEnabled());
     EXPECT_EQ(w.search_button->text(), "ATTENDI...");
     EXPECT_EQ(status(), "Ricerca località in corso...");
@@ -157,7 +157,7 @@ TEST_F(WindowTest, FailedLookupsShowOneLine)
         EXPECT_EQ(w.search_button->text(), "CERCA");
         EXPECT_TRUE(w.search_button->isEnabled());
         EXPECT_EQ(w.city_entry->text(), QString(" ") + c.city + " ");  // the box keeps the text
-        EXPECT_FALSE(w.location.has_value());
+        EXPECT_FALSE(w.monitor().location().has_value());
     }
 }
 
@@ -182,11 +182,11 @@ TEST_F(WindowTest, APlaceWhoseReadingCannotBeShownIsNotTaken)
         search("Forlì");
         ASSERT_TRUE(wait_idle());
         EXPECT_EQ(status(), c.line);
-        EXPECT_EQ(w.location->value("name", ""), "Milano");  // the earlier place stays
+        EXPECT_EQ(w.monitor().location()->value("name", ""), "Milano");  // the earlier place stays
         EXPECT_EQ(w.location_info_label->text(), footer);
         EXPECT_EQ(w.search_button->text(), "CERCA");
         EXPECT_TRUE(w.search_button->isEnabled());
-        EXPECT_EQ(w.countdown_after_id, nullptr);  // as after any failed search
+        EXPECT_FALSE(w.monitor().countdown_pending());  // as after any failed search
     }
 }
 
@@ -198,14 +198,14 @@ TEST_F(WindowTest, NoThreadLeftFailsTheSearchOrThePollAndReleasesTheWindow)
     simulate_thread_exhaustion(true);
     search("Milano");
     EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
-    EXPECT_FALSE(w.loading);
+    EXPECT_FALSE(w.monitor().loading());
     EXPECT_EQ(w.search_button->text(), "CERCA");
     EXPECT_TRUE(w.search_button->isEnabled());
 
     poll_now();
     EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
-    EXPECT_FALSE(w.loading);
-    EXPECT_NE(w.countdown_after_id, nullptr);  // a failed poll is tried again after the interval
+    EXPECT_FALSE(w.monitor().loading());
+    EXPECT_TRUE(w.monitor().countdown_pending());  // a failed poll is tried again after the interval
     simulate_thread_exhaustion(false);
     search("Milano");
     EXPECT_TRUE(wait_idle());
@@ -231,15 +231,15 @@ TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
     search("Milano");
     ASSERT_TRUE(wait_idle());
     const QString footer = w.location_info_label->text();
-    ASSERT_NE(w.countdown_after_id, nullptr);
+    ASSERT_TRUE(w.monitor().countdown_pending());
 
     service.set_forecast_fault(Fault::http_500);
     search("Milano");
     ASSERT_TRUE(wait_idle());
     EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
     EXPECT_EQ(w.location_info_label->text(), footer);
-    EXPECT_TRUE(w.location.has_value());
-    EXPECT_EQ(w.countdown_after_id, nullptr);
+    EXPECT_TRUE(w.monitor().location().has_value());
+    EXPECT_FALSE(w.monitor().countdown_pending());
 }
 
 TEST_F(WindowTest, ASearchPressedWhileAPollRunsIsIgnored)
@@ -249,7 +249,7 @@ TEST_F(WindowTest, ASearchPressedWhileAPollRunsIsIgnored)
     ASSERT_TRUE(wait_idle());
     service.set_forecast_fault(Fault::hang);
     poll_now();  // the poll starts and hangs
-    ASSERT_TRUE(w.loading);
+    ASSERT_TRUE(w.monitor().loading());
     search("Milano");
     EXPECT_EQ(w.city_entry->text(), "Milano");
     EXPECT_EQ(w.search_button->text(), "CERCA");
@@ -263,9 +263,9 @@ TEST_F(WindowTest, AStoredDefaultCityIsSearchedAtStart)
     Brivola& w = open_window();
     EXPECT_EQ(w.city_entry->text(), "Milano");
     EXPECT_EQ(w.city_entry->placeholderText(), "Cerca un'altra città...");
-    EXPECT_EQ(w.update_interval_seconds, 60);
-    EXPECT_FALSE(w.loading);  // the search waits 100 ms
-    ASSERT_TRUE(wait_for([&] { return w.location.has_value(); }));
+    EXPECT_EQ(w.monitor().settings().update_interval, 60);
+    EXPECT_FALSE(w.monitor().loading());  // the search waits 100 ms
+    ASSERT_TRUE(wait_for([&] { return w.monitor().location().has_value(); }));
     EXPECT_EQ(w.city_entry->text(), "");
     EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 60 secondi"));
 }
@@ -275,11 +275,11 @@ TEST_F(WindowTest, AHugeStoredCityIsSearchedAndFailsCalmly)
     save_settings(std::string(1 << 20, 'a'), "italiano", 2147483647, "femminile");
     Brivola& w = open_window();
     EXPECT_TRUE(w.city_entry->text().startsWith("aaaa"));  // as much of it as the box takes
-    ASSERT_TRUE(wait_for([&] { return w.loading; }));
+    ASSERT_TRUE(wait_for([&] { return w.monitor().loading(); }));
     ASSERT_TRUE(wait_idle());
     EXPECT_TRUE(status().startsWith("Errore")) << status().left(200).toStdString();
     EXPECT_EQ(w.search_button->text(), "CERCA");
-    EXPECT_FALSE(w.location.has_value());
+    EXPECT_FALSE(w.monitor().location().has_value());
 }
 
 TEST_F(WindowTest, ClosingDestroysTheWindowAndDropsALateLookup)
@@ -289,7 +289,7 @@ TEST_F(WindowTest, ClosingDestroysTheWindowAndDropsALateLookup)
     search("Milano");
     QPointer<Brivola> guard(window.release());
     w.close();
-    EXPECT_FALSE(w.running);
+    EXPECT_FALSE(w.monitor().running());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
     service.release_hangs();  // the lookup now finishes and posts to a window that is gone

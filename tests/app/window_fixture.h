@@ -41,7 +41,7 @@ protected:
     Brivola& open_window()
     {
         window = std::make_unique<Brivola>();
-        window->announce = [this](std::string text) { announced.push_back(std::move(text)); };
+        window->monitor().set_announcer([this](std::string text) { announced.push_back(std::move(text)); });
         window->show();
         window->activateWindow();
         return *window;
@@ -60,14 +60,10 @@ protected:
         return QTest::qWaitFor(condition, milliseconds);
     }
 
-    bool wait_idle() { return wait_for([this] { return !window->loading; }); }
+    bool wait_idle() { return wait_for([this] { return !window->monitor().loading(); }); }
 
-    // Starts at once the poll that the countdown starts at zero.
-    void poll_now()
-    {
-        window->next_update_seconds = 0;
-        window->_update_countdown();
-    }
+    // Starts the next poll at once, without waiting for the countdown.
+    void poll_now() { window->monitor()._poll_weather(); }
 
     QString status() const { return window->status_label->text(); }
 

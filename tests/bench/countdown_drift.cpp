@@ -4,6 +4,7 @@
 // steady clock, sampled every 10 ms, and the figures are printed as plain text.
 #include "app/application.h"
 #include "app/main_window.h"
+#include "settings/settings_store.h"
 #include "support/fake_open_meteo.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
@@ -185,12 +186,11 @@ int main(int argc, char** argv)
     set_service_endpoints({service.base_url(), service.base_url(), service.ca_file(), std::chrono::seconds(10)});
 
     Recording recording;
+    save_settings("", "italiano", interval_seconds, "femminile");
     QPointer<Brivola> window = new Brivola;
-    window->announce = [&recording](std::string) { ++recording.announcements; };
-    window->update_interval_seconds = interval_seconds;
+    window->monitor().set_announcer([&recording](std::string) { ++recording.announcements; });
     window->show();
-    window->city_entry->setText("Milano");
-    window->_start_search();
+    window->monitor()._start_search("Milano");
 
     QTimer sampler;
     sampler.setTimerType(Qt::PreciseTimer);

@@ -67,17 +67,16 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     Brivola window;
-    window.announce = [](std::string) {};
+    window.monitor().set_announcer([](std::string) {});
     window.show();
-    window.location = FakeOpenMeteo::place("Milano", 45.4642035, 9.189982);
-    window._process_weather(reading(0), true);
+    window.monitor()._accept_new_location(FakeOpenMeteo::place("Milano", 45.4642035, 9.189982), reading(0));
 
     std::vector<double> processing, showing, until_shown;
     for (int n = 1; n <= readings; ++n) {
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        window._process_weather(reading(n));
+        window.monitor()._process_weather(reading(n));
         processing.push_back(milliseconds(timer));
         // Let the background thread cut the icons without the event loop, then time the turn
         // of the loop that shows them.

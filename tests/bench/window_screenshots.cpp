@@ -36,17 +36,17 @@ bool save(Brivola& window, const QDir& folder, const QString& name)
     QTest::qWait(300);
     // The clock's tick and the countdown run on real time: both are brought to a fixed point
     // right before the picture, so two runs give the same pixels.
-    window._update_clock();
-    window._schedule_next_poll();
+    window.monitor()._update_clock();
+    window.monitor()._schedule_next_poll();
     return icons_shown && window.grab().save(folder.filePath(name));
 }
 
 // The longest texts a reading brings, each of the twelve variation rows changed.
 void show_longest_texts(Brivola& window)
 {
-    window.location = FakeOpenMeteo::place("San Giovanni in Persiceto", 44.6393, 11.1849);
-    (*window.location)["admin1"] = "Emilia-Romagna";
-    window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"},
+    Location place = FakeOpenMeteo::place("San Giovanni in Persiceto", 44.6393, 11.1849);
+    place["admin1"] = "Emilia-Romagna";
+    window.monitor()._accept_new_location(place, FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"},
                                                     {"weather_code", 65},
                                                     {"temperature_2m", 12.8},
                                                     {"apparent_temperature", 10.9},
@@ -59,9 +59,8 @@ void show_longest_texts(Brivola& window)
                                                     {"wind_gusts_10m", 30.2},
                                                     {"precipitation", 1.4},
                                                     {"snowfall", 0.0},
-                                                    {"visibility", 18200.0}}),
-                            true);
-    window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:15"},
+                                                    {"visibility", 18200.0}}));
+    window.monitor()._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:15"},
                                                     {"weather_code", 99},
                                                     {"temperature_2m", -12.35},
                                                     {"apparent_temperature", -18.25},
@@ -122,15 +121,15 @@ int main(int argc, char** argv)
     const auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2025, 3, 9), QTime(11, 0), Qt::UTC));
     install_clock(clock);
     Brivola window;
-    window.announce = [](std::string) {};
+    window.monitor().set_announcer([](std::string) {});
     window.show();
     if (wide_font) {
         show_longest_texts(window);
         return save(window, folder, "window-wide-font.png") ? 0 : 1;
     }
-    window.location = FakeOpenMeteo::place("Forlì", 44.2227, 12.0407);
-    window._process_weather(FakeOpenMeteo::weather({{"weather_code", 63}, {"wind_speed_10m", 36.4}}), true);
-    window._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"},
+    window.monitor()._accept_new_location(FakeOpenMeteo::place("Forlì", 44.2227, 12.0407),
+                                          FakeOpenMeteo::weather({{"weather_code", 63}, {"wind_speed_10m", 36.4}}));
+    window.monitor()._process_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T15:00"},
                                                     {"weather_code", 65},
                                                     {"temperature_2m", 12.8},
                                                     {"relative_humidity_2m", 60},
@@ -143,10 +142,10 @@ int main(int argc, char** argv)
     bool saved = save(window, folder, "window.png");
     // Evening at the place: the minute check turns the window to night, and back at noon.
     clock->set(QDateTime(QDate(2025, 3, 9), QTime(20, 0), Qt::UTC));
-    window._check_day_night_mode();
+    window.monitor()._check_day_night_mode();
     saved = save(window, folder, "window-night.png") && saved;
     clock->set(QDateTime(QDate(2025, 3, 9), QTime(11, 0), Qt::UTC));
-    window._check_day_night_mode();
+    window.monitor()._check_day_night_mode();
     // Without a window manager to maximise it, the window takes the whole screen itself.
     window.setGeometry(window.screen()->availableGeometry());
     saved = save(window, folder, "window-maximised.png") && saved;

@@ -2,8 +2,8 @@
 // client's parsing, then the processing of the reading and every text made from it that
 // needs no window.
 
-#include "app/location_text.h"
-#include "app/readings.h"
+#include "monitor/location_text.h"
+#include "monitor/readings.h"
 #include "core/clock.h"
 #include "panels/current_weather_text.h"
 #include "panels/forecast_text.h"

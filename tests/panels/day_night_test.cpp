@@ -163,7 +163,7 @@ TEST_F(DayAndNight, TheMinuteCheckSwitchesAtSunsetAndSunrise)
     for (const auto& m : minutes) {
         SCOPED_TRACE(m.time.toString().toStdString());
         at_place(m.date, m.time);
-        EXPECT_EQ(w.night_mode, m.night);
+        EXPECT_EQ(w.monitor().night_mode(), m.night);
         EXPECT_EQ(background(), m.night ? BG_COLOR_NIGHT : BG_COLOR);
         EXPECT_TRUE(shows_icon(m.night));
     }
@@ -173,28 +173,28 @@ TEST_F(DayAndNight, ARepeatedReadingSetsTheFlagAndZoneButNotThePalette)
 {
     clock->set(place_time(today, QTime(12, 0, 0)));
     Brivola& w = monitor(reading_with_sun("2025-03-09T06:45", "2025-03-09T17:30"));
-    ASSERT_FALSE(w.night_mode);
+    ASSERT_FALSE(w.monitor().night_mode());
 
     // The same time: a repeated reading. Its earlier sunset makes it night, unseen until the
     // next new reading or minute check recolours.
     service.queue_weather(reading_with_sun("2025-03-09T06:45", "2025-03-09T11:00"));
     poll_now();
     ASSERT_TRUE(wait_idle());
-    EXPECT_TRUE(w.night_mode);
+    EXPECT_TRUE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR);
 
     // An unknown zone is stored, and the flag kept.
     service.queue_weather(FakeOpenMeteo::weather(json::object(), "Mars/Olympus_Mons"));
     poll_now();
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(w.weather_timezone, "Mars/Olympus_Mons");
-    EXPECT_TRUE(w.night_mode);
+    EXPECT_EQ(w.monitor().weather_timezone(), "Mars/Olympus_Mons");
+    EXPECT_TRUE(w.monitor().night_mode());
 
     // A failed poll clears the flag without recolouring.
     service.set_forecast_fault(Fault::http_500);
     poll_now();
     ASSERT_TRUE(wait_idle());
-    EXPECT_FALSE(w.night_mode);
+    EXPECT_FALSE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR);
 }
 
@@ -202,17 +202,17 @@ TEST_F(DayAndNight, WithoutSunTimesOrAReadingTheCheckDoesNothing)
 {
     clock->set(place_time(today, QTime(20, 0, 0)));
     Brivola& w = open_window();
-    w._check_day_night_mode();
-    EXPECT_FALSE(w.night_mode);
+    w.monitor()._check_day_night_mode();
+    EXPECT_FALSE(w.monitor().night_mode());
 
     json reading = FakeOpenMeteo::weather();
     reading["daily"].erase("sunrise");
     service.queue_weather(reading);
     search("Milano");
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(w.sunrise_time, "N/D");
+    EXPECT_EQ(w.monitor().sunrise_time(), "N/D");
     at_place(today, QTime(20, 1, 0));
-    EXPECT_FALSE(w.night_mode);
+    EXPECT_FALSE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR);
 }
 
@@ -220,7 +220,7 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
 {
     clock->set(place_time(today, QTime(19, 0, 0)));
     Brivola& w = monitor(FakeOpenMeteo::weather());  // sunset 18:12, next sunrise 06:35
-    EXPECT_TRUE(w.night_mode);
+    EXPECT_TRUE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
     EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR_NIGHT);
     EXPECT_TRUE(shows_icon(true));
@@ -237,13 +237,13 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
     service.set_forecast_fault(Fault::http_500);
     poll_now();
     ASSERT_TRUE(wait_idle());
-    EXPECT_FALSE(w.night_mode);
+    EXPECT_FALSE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
     at_place(today, QTime(19, 1, 0));
-    EXPECT_TRUE(w.night_mode);
+    EXPECT_TRUE(w.monitor().night_mode());
 
     at_place(today.addDays(1), QTime(6, 35, 0));
-    EXPECT_FALSE(w.night_mode);
+    EXPECT_FALSE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR);
     EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR);
     EXPECT_TRUE(shows_icon(false));

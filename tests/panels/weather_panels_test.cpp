@@ -76,8 +76,8 @@ TEST_F(WeatherPanels, ShowTheSearchedPlaceItsForecastAndNoChangeYet)
         EXPECT_EQ(text(s.label), s.text);
     // The reading's own time shows until the next tick of the clock puts the place's in.
     EXPECT_TRUE(text(w.sun_label).startsWith("Il sole sorge alle ore 06:35 e tramonta alle ore 18:12 ("));
-    EXPECT_EQ(w.sunrise_time, "06:35");
-    EXPECT_EQ(w.sunset_time, "18:12");
+    EXPECT_EQ(w.monitor().sunrise_time(), "06:35");
+    EXPECT_EQ(w.monitor().sunset_time(), "18:12");
     EXPECT_EQ(w.weather_icon_label->image().size(), QSize(120, 120));
     for (const auto& card : w.forecast_cards)
         EXPECT_EQ(card.icon->image().size(), QSize(45, 45));

@@ -139,8 +139,8 @@ TEST_F(SettingsDialog, TheSettingsButtonOpensOneDialogAndBringsItBackWithItsEdit
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(w.settings_city_entry->text(), "Torino");
     EXPECT_EQ(w.settings_update_combo->currentText(), "5 minuti");
-    EXPECT_EQ(w.default_city, "");
-    EXPECT_EQ(w.update_interval_seconds, 30);
+    EXPECT_EQ(w.monitor().settings().default_city, "");
+    EXPECT_EQ(w.monitor().settings().update_interval, 30);
 }
 
 TEST_F(SettingsDialog, StartsFromTheRunningSettings)
@@ -160,10 +160,7 @@ TEST_F(SettingsDialog, StartsFromTheRunningSettings)
     Brivola& w = open_window();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown_interval);
-        w.default_city = c.city;
-        w.interface_language = c.language;
-        w.update_interval_seconds = c.interval;
-        w.voice_gender = c.voice;
+        w.monitor()._apply_settings({c.city, c.language, c.interval, c.voice});
         ASSERT_NE(open_settings(), nullptr);
 
         EXPECT_EQ(w.settings_city_entry->text(), c.city);
@@ -208,8 +205,8 @@ TEST_F(SettingsDialog, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
         choose_interval("2 minuti");
         way.close(w);
         ASSERT_TRUE(dialog_gone());
-        EXPECT_EQ(w.default_city, "");
-        EXPECT_EQ(w.update_interval_seconds, 30);
+        EXPECT_EQ(w.monitor().settings().default_city, "");
+        EXPECT_EQ(w.monitor().settings().update_interval, 30);
         EXPECT_FALSE(fs::exists(store_folder() / "Brivola.conf"));
 
         ASSERT_NE(open_settings(), nullptr);  // a fresh dialog, from the running settings
@@ -239,26 +236,25 @@ TEST_F(SettingsDialog, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnchang
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.chosen ? c.chosen : "as shown") << " " << c.restarts);
-        w.next_update_seconds = 12;  // some way into the countdown
         ASSERT_NE(open_settings(), nullptr);
         if (c.chosen)
             choose_interval(c.chosen);
-        const int counting = w.next_update_seconds;
+        const int counting = w.monitor().next_update_seconds();
         const QString shown = status();
         apply();
-        EXPECT_EQ(w.update_interval_seconds, c.stored);
+        EXPECT_EQ(w.monitor().settings().update_interval, c.stored);
         if (c.restarts) {
-            EXPECT_EQ(w.next_update_seconds, c.stored - 1);
+            EXPECT_EQ(w.monitor().next_update_seconds(), c.stored - 1);
             EXPECT_TRUE(status().endsWith(QString("Prossimo aggiornamento tra: %1 secondi").arg(c.stored)))
                 << status().toStdString();
         } else {
-            EXPECT_EQ(w.next_update_seconds, counting);
+            EXPECT_EQ(w.monitor().next_update_seconds(), counting);
             EXPECT_EQ(status(), shown);
         }
         EXPECT_TRUE(dialog_gone());
         EXPECT_EQ(load_settings().update_interval, c.stored);
     }
-    EXPECT_FALSE(w.loading);
+    EXPECT_FALSE(w.monitor().loading());
     EXPECT_EQ(lookups_of("Milano"), 1);
 }
 
@@ -270,8 +266,8 @@ TEST_F(SettingsDialog, WithoutAPlaceANewIntervalWaitsForTheFirstReading)
     choose_interval("1 minuto");
     apply();
     ASSERT_TRUE(dialog_gone());
-    EXPECT_EQ(w.update_interval_seconds, 60);
-    EXPECT_EQ(w.countdown_after_id, nullptr);
+    EXPECT_EQ(w.monitor().settings().update_interval, 60);
+    EXPECT_FALSE(w.monitor().countdown_pending());
     EXPECT_EQ(status(), shown);
 
     search("Milano");
@@ -286,12 +282,12 @@ TEST_F(SettingsDialog, ANewDefaultCityIsStoredTrimmedAndSearchedShortlyAfter)
     ASSERT_NE(open_settings(), nullptr);
     w.settings_city_entry->setText("  Milano  ");
     apply();
-    EXPECT_EQ(w.default_city, "Milano");
+    EXPECT_EQ(w.monitor().settings().default_city, "Milano");
     EXPECT_EQ(load_settings(), (Settings{"Milano", "italiano", 30, "femminile"}));
     EXPECT_EQ(w.city_entry->text(), "Milano");
-    EXPECT_FALSE(w.loading);  // the search starts 100 ms later
+    EXPECT_FALSE(w.monitor().loading());  // the search starts 100 ms later
     EXPECT_TRUE(dialog_gone());
-    ASSERT_TRUE(wait_for([&] { return w.location.has_value(); }));
+    ASSERT_TRUE(wait_for([&] { return w.monitor().location().has_value(); }));
     EXPECT_EQ(lookups_of("Milano"), 1);
     EXPECT_TRUE(wait_idle());
 }
@@ -303,22 +299,24 @@ TEST_F(SettingsDialog, TheSameOrAnEmptyCityStartsNoSearch)
         {"   ", ""},
         {"", ""},
     };
+    save_settings("Milano", "italiano", 30, "femminile");
     Brivola& w = open_window();
+    ASSERT_TRUE(wait_for([&] { return w.monitor().location().has_value(); }));
+    const auto requests = service.requests().size();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
-        w.default_city = "Milano";
         w.city_entry->setText("Torino");
         ASSERT_NE(open_settings(), nullptr);
         w.settings_city_entry->setText(c.typed);
         apply();
         EXPECT_TRUE(dialog_gone());
-        EXPECT_EQ(w.default_city, c.stored);
+        EXPECT_EQ(w.monitor().settings().default_city, c.stored);
         EXPECT_EQ(load_settings().default_city, c.stored);
         QTest::qWait(300);
         EXPECT_EQ(w.city_entry->text(), "Torino");
-        EXPECT_FALSE(w.loading);
+        EXPECT_FALSE(w.monitor().loading());
     }
-    EXPECT_TRUE(service.requests().empty());
+    EXPECT_EQ(service.requests().size(), requests);
 }
 
 TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNotSearched)
@@ -329,7 +327,7 @@ TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNot
     ASSERT_TRUE(wait_idle());
     service.set_forecast_fault(Fault::hang);
     poll_now();  // the poll starts and hangs
-    ASSERT_TRUE(w.loading);
+    ASSERT_TRUE(w.monitor().loading());
 
     ASSERT_NE(open_settings(), nullptr);
     w.settings_city_entry->setText("Torino");
@@ -342,7 +340,7 @@ TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNot
     service.release_hangs();
     EXPECT_TRUE(wait_idle());
     EXPECT_EQ(lookups_of("Torino"), 0);
-    EXPECT_EQ(w.location->value("name", ""), "Milano");
+    EXPECT_EQ(w.monitor().location()->value("name", ""), "Milano");
 }
 
 TEST_F(SettingsDialog, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
@@ -355,8 +353,8 @@ TEST_F(SettingsDialog, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
     apply();
     ASSERT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings(), (Settings{"", "inglese", 30, "maschile"}));
-    EXPECT_EQ(w.interface_language, "inglese");
-    EXPECT_EQ(w.voice_gender, "maschile");
+    EXPECT_EQ(w.monitor().settings().interface_language, "inglese");
+    EXPECT_EQ(w.monitor().settings().voice_gender, "maschile");
 
     // Picking the enabled choices works; the disabled ones then cannot take it back.
     ASSERT_NE(open_settings(), nullptr);
@@ -375,8 +373,8 @@ TEST_F(SettingsDialog, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
     apply();
     ASSERT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings(), (Settings{"", "italiano", 30, "femminile"}));
-    EXPECT_EQ(w.interface_language, "italiano");
-    EXPECT_EQ(w.voice_gender, "femminile");
+    EXPECT_EQ(w.monitor().settings().interface_language, "italiano");
+    EXPECT_EQ(w.monitor().settings().voice_gender, "femminile");
 }
 
 TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValuesInForce)
@@ -402,9 +400,9 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     EXPECT_EQ(printed.find("salva"), printed.rfind("salva")) << printed;
 
     // In force for the rest of the run, countdown restarted; nothing else shown.
-    EXPECT_EQ(w.default_city, "Torino");
-    EXPECT_EQ(w.update_interval_seconds, 120);
-    EXPECT_EQ(w.next_update_seconds, 119);
+    EXPECT_EQ(w.monitor().settings().default_city, "Torino");
+    EXPECT_EQ(w.monitor().settings().update_interval, 120);
+    EXPECT_EQ(w.monitor().next_update_seconds(), 119);
     EXPECT_EQ(status(), reading_lines + "\nProssimo aggiornamento tra: 120 secondi");
     QTest::qWait(300);
     EXPECT_EQ(w.settings_window, dialog);
@@ -417,16 +415,16 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
 
     // Once the store can be written again: stored and closed, but the values are no longer new.
     unblock_store();
-    w.next_update_seconds = 50;
+    const int counting = w.monitor().next_update_seconds();
     testing::internal::CaptureStdout();
     apply();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(w.next_update_seconds, 50);
+    EXPECT_EQ(w.monitor().next_update_seconds(), counting);
     EXPECT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings(), (Settings{"Torino", "italiano", 120, "femminile"}));
     QTest::qWait(300);
     EXPECT_EQ(w.city_entry->text(), "");
-    EXPECT_FALSE(w.loading);
+    EXPECT_FALSE(w.monitor().loading());
     EXPECT_EQ(lookups_of("Torino"), 0);
 }
 

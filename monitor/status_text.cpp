@@ -1,4 +1,4 @@
-#include "app/status_text.h"
+#include "monitor/status_text.h"
 
 #include "weather/service_client.h"
 

@@ -1,4 +1,4 @@
-#include "app/readings.h"
+#include "monitor/readings.h"
 
 #include "weather/measurement_value.h"
 

@@ -7,6 +7,10 @@
 // The update-status text: "Ultimo controllo: ..." and "Ultimo dato: ..." after a reading,
 // with the countdown as third line; one line while a lookup runs or after an error.
 
+// The text before anything has been looked up.
+inline constexpr char INITIAL_STATUS_TEXT[] = "Ultimo controllo: --:--:--\nUltimo dato: --/--/---- alle --:--\n"
+                                              "Prossimo aggiornamento tra: -- secondi";
+
 QString status_lines(const QString& check_time, const QString& data_time);
 
 // The text with its third line set to "Prossimo aggiornamento tra: {seconds} secondi",

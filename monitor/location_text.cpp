@@ -1,6 +1,6 @@
-#include "app/location_text.h"
+#include "monitor/location_text.h"
 
-#include "app/readings.h"
+#include "monitor/readings.h"
 #include "weather/measurement_value.h"
 
 namespace {

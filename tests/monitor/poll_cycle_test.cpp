@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "monitor_fixture.h"
 
 using nlohmann::json;
 using Fault = FakeOpenMeteo::Fault;
@@ -7,35 +7,35 @@ namespace {
 
 const json first_reading = FakeOpenMeteo::weather({{"time", "2025-03-09T10:00"}});
 
-class PollCycle : public WindowTest {
+class PollCycle : public MonitorTest {
 protected:
     // Monitors Milano with the first reading and a countdown of `interval` seconds.
-    Brivola& monitor(int interval)
+    WeatherMonitor& monitoring(int interval)
     {
         service.queue_weather(first_reading);
-        Brivola& w = open_window();
-        w.update_interval_seconds = interval;
-        search("Milano");
+        WeatherMonitor& m = start_monitor(interval);
+        m._start_search("Milano");
         EXPECT_TRUE(wait_idle());
-        return w;
+        return m;
     }
 
     // Waits for the poll that the countdown starts, and for its outcome.
-    bool next_poll_done(Brivola& w)
+    bool next_poll_done(WeatherMonitor& m)
     {
         const int polls = service.forecast_count();
         return wait_for([&] { return service.forecast_count() > polls; }) && wait_idle() &&
-               wait_for([&] { return w.countdown_after_id != nullptr || !w.location; });
+               wait_for([&] { return m.countdown_pending() || !m.location(); });
     }
 };
 
 TEST_F(PollCycle, CountsDownEverySecondAndPollsAtZero)
 {
-    Brivola& w = monitor(2);
+    monitoring(2);
     const int polls = service.forecast_count();
-    const std::vector<QString> shown = watch_status_until([&] { return service.forecast_count() > polls; });
-    std::vector<QString> countdown;
-    for (const QString& text : shown)
+    std::vector<QString> countdown{status().section('\n', 2)};
+    statuses.clear();
+    ASSERT_TRUE(wait_for([&] { return service.forecast_count() > polls; }));
+    for (const QString& text : statuses)
         countdown.push_back(text.section('\n', 2));
     EXPECT_EQ(countdown, (std::vector<QString>{"Prossimo aggiornamento tra: 2 secondi",
                                                "Prossimo aggiornamento tra: 1 secondi",
@@ -60,7 +60,8 @@ protected:
 
 TEST_F(PollCycle, TheClockAndTheCountdownMakeNoObjectPerTick)
 {
-    Brivola& w = monitor(2);
+    WeatherMonitor& w = monitoring(2);
+    w._update_clock();
     ChildCounter counter;
     w.installEventFilter(&counter);
     const int polls = service.forecast_count();
@@ -71,19 +72,19 @@ TEST_F(PollCycle, TheClockAndTheCountdownMakeNoObjectPerTick)
 
 TEST_F(PollCycle, ARepeatedReadingOnlyRefreshesTheCheckTime)
 {
-    Brivola& w = monitor(1);
+    WeatherMonitor& w = monitoring(1);
     clock->set(local("2025-03-09T10:00:05"));
     service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T10:00"}, {"temperature_2m", 20.5}}));
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(status().section('\n', 0, 1), "Ultimo controllo: 10:00:05\nUltimo dato: 09/03/2025 alle 10:00");
-    EXPECT_EQ(w.current, first_reading["current"]);
-    EXPECT_EQ(w.previous_current, first_reading["current"]);
+    EXPECT_EQ(w.current(), first_reading["current"]);
+    EXPECT_EQ(w.previous_current(), first_reading["current"]);
     EXPECT_TRUE(announced.empty());
 }
 
 TEST_F(PollCycle, ANewReadingAnnouncesItsChanges)
 {
-    Brivola& w = monitor(1);
+    WeatherMonitor& w = monitoring(1);
     clock->set(local("2025-03-09T10:15:00"));
     const json second = FakeOpenMeteo::weather({{"time", "2025-03-09T10:15"}, {"rain", 0.4}});
     service.queue_weather(second);
@@ -91,24 +92,24 @@ TEST_F(PollCycle, ANewReadingAnnouncesItsChanges)
     EXPECT_EQ(announced, (std::vector<std::string>{
                              "Aggiornamento meteo. La pioggia è aumentata da 0.0 a 0.4. "
                              "Aggiornamento delle dieci e un quarto."}));
-    EXPECT_EQ(w.current, second["current"]);
-    EXPECT_EQ(w.previous_current, second["current"]);
+    EXPECT_EQ(w.current(), second["current"]);
+    EXPECT_EQ(w.previous_current(), second["current"]);
     EXPECT_EQ(status().section('\n', 1, 1), "Ultimo dato: 09/03/2025 alle 10:15");
 
     // The next new reading with the same values speaks nothing.
     service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T10:30"}, {"rain", 0.4}}));
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(announced.size(), 1u);
-    EXPECT_EQ(w.current->at("time"), "2025-03-09T10:30");
+    EXPECT_EQ(w.current()->at("time"), "2025-03-09T10:30");
 }
 
 TEST_F(PollCycle, AFailedPollIsShownAndRetriedAfterTheInterval)
 {
-    Brivola& w = monitor(1);
+    WeatherMonitor& w = monitoring(1);
     service.set_forecast_fault(Fault::http_500);
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
-    EXPECT_EQ(w.current, first_reading["current"]);
+    EXPECT_EQ(w.current(), first_reading["current"]);
 
     service.set_forecast_fault(Fault::none);
     ASSERT_TRUE(next_poll_done(w));
@@ -118,47 +119,48 @@ TEST_F(PollCycle, AFailedPollIsShownAndRetriedAfterTheInterval)
 
 TEST_F(PollCycle, APollThatFallsDueDuringALookupIsSkipped)
 {
-    Brivola& w = monitor(1);
+    WeatherMonitor& w = monitoring(1);
     service.set_geocoding_fault(Fault::hang);
-    search("Milano");
+    w._start_search("Milano");
     const int polls = service.forecast_count();
-    ASSERT_TRUE(wait_for([&] { return w.countdown_after_id == nullptr; }, 3000));  // reached 0, no poll
+    ASSERT_TRUE(wait_for([&] { return !w.countdown_pending(); }, 3000));  // reached 0, no poll
     QTest::qWait(200);
     EXPECT_EQ(service.forecast_count(), polls);
     EXPECT_EQ(status(), "Ricerca località in corso...");
     service.release_hangs();
     ASSERT_TRUE(wait_idle());
-    EXPECT_NE(w.countdown_after_id, nullptr);  // the accepted search restarts the cycle
+    EXPECT_TRUE(w.countdown_pending());  // the accepted search restarts the cycle
 }
 
 TEST_F(PollCycle, AnUnprocessableResponseKeepsTheReadingsAndTriesAgain)
 {
-    Brivola& w = monitor(1);
+    WeatherMonitor& w = monitoring(1);
     json broken = FakeOpenMeteo::weather();
     broken.erase("current");
     service.queue_weather(broken);
     service.queue_weather(FakeOpenMeteo::weather({{"time", "ieri"}}));
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(status(), "Errore: la risposta del servizio non contiene le condizioni attuali ('current')");
-    EXPECT_EQ(w.current, first_reading["current"]);
+    EXPECT_EQ(w.current(), first_reading["current"]);
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(status(), "Errore: orario del dato non leggibile: \"ieri\"");
-    EXPECT_EQ(w.previous_current, first_reading["current"]);
-    EXPECT_NE(w.countdown_after_id, nullptr);
+    EXPECT_EQ(w.previous_current(), first_reading["current"]);
+    EXPECT_TRUE(w.countdown_pending());
 }
 
 TEST_F(PollCycle, AnIntervalOfZeroPollsAtOnce)
 {
-    Brivola& w = open_window();
-    w.update_interval_seconds = 0;
-    search("Milano");
-    ASSERT_TRUE(wait_for([&] { return w.location.has_value(); }));
+    WeatherMonitor& w = start_monitor(0);
+    w._start_search("Milano");
+    ASSERT_TRUE(wait_for([&] { return w.location().has_value(); }));
     // The reading's countdown showed 0 and started the next poll at once; the search did not
     // clear the flag of that poll in flight.
-    EXPECT_TRUE(w.loading);
+    EXPECT_TRUE(w.loading());
     EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 0 secondi"));
     EXPECT_TRUE(wait_for([&] { return service.forecast_count() >= 4; }));
-    w.update_interval_seconds = 30;
+    Settings slower = w.settings();
+    slower.update_interval = 30;
+    w._apply_settings(slower);
     EXPECT_TRUE(wait_idle());
 }
 

@@ -1,4 +1,4 @@
-#include "app/runtime_folder_warning.h"
+#include "core/runtime_folder_warning.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 // From reading to sound: a new reading with two changes reaches the synthesiser as exactly
 // the announcement text, and the new sound file is played.
 #include "speech/speak.h"
-#include "window_fixture.h"
+#include "monitor_fixture.h"
 
 #include <QByteArray>
 
@@ -20,7 +20,7 @@ std::string read_file(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(WindowTest, ANewReadingWithTwoChangesIsSpokenThroughPiper)
+TEST_F(MonitorTest, ANewReadingWithTwoChangesIsSpokenThroughPiper)
 {
     TempDir install;
     TempDir players;
@@ -34,10 +34,9 @@ TEST_F(WindowTest, ANewReadingWithTwoChangesIsSpokenThroughPiper)
 
     service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T14:00"}, {"temperature_2m", 12.3},
                                                   {"wind_direction_10m", 180}}));
-    Brivola& w = open_window();
-    w.announce = [dir = install.path()](std::string text) { speak_in_background(std::move(text), dir); };
-    w.update_interval_seconds = 1;
-    search("Milano");
+    WeatherMonitor& m = start_monitor(1);
+    m.set_announcer([dir = install.path()](std::string text) { speak_in_background(std::move(text), dir); });
+    m._start_search("Milano");
     ASSERT_TRUE(wait_idle());
 
     clock->set(local("2025-03-09T14:15:00"));
@@ -52,7 +51,7 @@ TEST_F(WindowTest, ANewReadingWithTwoChangesIsSpokenThroughPiper)
         "Aggiornamento delle due e un quarto.";
     EXPECT_EQ(read_file(piper_dir / "piper_stdin.bin"), expected);
     EXPECT_EQ(read_file(player_log), (install.path() / "response.wav").string() + "\t" + expected + "\n");
-    w.update_interval_seconds = 60;
+    m._close();
     qputenv("PATH", saved_path);
 }
 

@@ -1,6 +1,6 @@
-#include "app/location_text.h"
-#include "app/readings.h"
-#include "app/status_text.h"
+#include "monitor/location_text.h"
+#include "monitor/readings.h"
+#include "monitor/status_text.h"
 
 #include <gtest/gtest.h>
 
