@@ -19,7 +19,7 @@ cmake --build build-address
 
 threaded_targets=(close_during_request main_window_test poll_cycle_test weather_panels_test day_night_test
                   spoken_changes_test service_client_test speak_test speech_turn_test)
-threaded_tests='CloseDuring|WindowTest|PollCycle|WeatherPanels|DayAndNight|ServiceClient|SpeakTest|SpeechTurn'
+threaded_tests='CloseDuring|WindowTest|MonitorTest|PollCycle|WeatherPanels|DayAndNight|ServiceClient|SpeakTest|SpeechTurn'
 cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF
 cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_player
 # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
