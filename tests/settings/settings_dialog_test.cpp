@@ -1,8 +1,8 @@
 #include "app/window_fixture.h"
 
+#include "app/settings_dialog.h"
 #include "core/palette.h"
 #include "panels/day_night_palette.h"
-#include "settings/settings_dialog.h"
 #include "support/settings_printer.h"
 #include "support/themed_colours.h"
 #include "toolkit/themed_combo_box.h"

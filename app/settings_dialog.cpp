@@ -1,7 +1,7 @@
 // The settings dialog: the four settings edited in a window of their own, put into effect
 // and stored by "APPLICA".
 
-#include "settings/settings_dialog.h"
+#include "app/settings_dialog.h"
 
 #include "app/main_window.h"
 #include "core/palette.h"
