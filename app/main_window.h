@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-class QDialog;
+struct Settings;
 class QTimer;
+class SettingsDialog;
 class ThemedButton;
-class ThemedComboBox;
 class ThemedEntry;
 class ThemedFrame;
 class ThemedLabel;
@@ -67,7 +67,8 @@ public:
                                                                const nlohmann::json& new_value,
                                                                const nlohmann::json& units) const;
     void _open_settings();
-    void _apply_settings();
+    // Puts the values applied in the settings dialog into effect and stores them.
+    void _apply_settings(const Settings& chosen);
     void _show_error(const QString& message, bool retry = false);
     void _close();
 
@@ -142,13 +143,6 @@ public:
     ThemedFrame* variation_container = nullptr;
     std::map<std::string, VariationRow> variation_rows;
 
-    // The settings dialog while it is open, and the values edited in it.
-    QPointer<QDialog> settings_window;
-    ThemedEntry* settings_city_entry = nullptr;
-    std::string settings_language;
-    ThemedComboBox* settings_update_combo = nullptr;
-    std::string settings_voice;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -178,6 +172,8 @@ private:
     void _set_search_idle();
 
     std::shared_ptr<Alive> alive_;
+    // The settings dialog while it is open.
+    QPointer<SettingsDialog> settings_window;
     // The clock's and the countdown's timers, started again for every tick.
     QTimer* clock_timer_ = nullptr;
     QTimer* countdown_timer_ = nullptr;
