@@ -122,6 +122,59 @@ TEST(SettingsDialogSize, CoversTheSameScreenPixelsAtEveryScaleWithinTheAvailable
                                                                       << c.available.height();
 }
 
+TEST(SettingsDialogAlone, ChosenStartsFromTheSettingsInForceAndFollowsTheEdits)
+{
+    const struct {
+        const char* what;
+        Settings in_force;
+        const char* typed;     // nullptr: the city left as shown
+        int interval_index;    // -2: left as shown; -1: no label chosen
+        bool pick_enabled;     // "Italiano" and "Voce femminile" clicked
+        Settings chosen;
+    } cases[] = {
+        {"untouched", {"Roma", "italiano", 600, "femminile"}, nullptr, -2, false, {"Roma", "italiano", 600, "femminile"}},
+        {"interval not offered", {"", "inglese", 45, "maschile"}, nullptr, -2, false, {"", "inglese", 30, "maschile"}},
+        {"edited", {"Roma", "inglese", 90, "maschile"}, "  Napoli\t", 6, true, {"Napoli", "italiano", 900, "femminile"}},
+        {"no label", {"Roma", "italiano", 45, "femminile"}, nullptr, -1, false, {"Roma", "italiano", 45, "femminile"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsDialog dialog(nullptr, c.in_force);
+        ThemedEntry* city = named<ThemedEntry>(&dialog, "settings_city_entry");
+        ThemedComboBox* interval = named<ThemedComboBox>(&dialog, "settings_update_combo");
+        ASSERT_NE(city, nullptr);
+        ASSERT_NE(interval, nullptr);
+        if (c.typed)
+            city->setText(c.typed);
+        if (c.interval_index != -2)
+            interval->setCurrentIndex(c.interval_index);
+        if (c.pick_enabled) {
+            with_text<ThemedRadioButton>(&dialog, "Italiano")->click();
+            with_text<ThemedRadioButton>(&dialog, "Voce femminile")->click();
+        }
+        EXPECT_EQ(dialog.chosen(), c.chosen);
+    }
+}
+
+TEST(SettingsDialogAlone, ApplyAsksForTheEditedValuesAndLeavesTheDialogOpenForTheReceiverToClose)
+{
+    SettingsDialog dialog(nullptr, Settings{"Roma", "italiano", 60, "femminile"});
+    std::vector<Settings> requested;
+    QObject::connect(&dialog, &SettingsDialog::apply_requested,
+                     [&](const Settings& chosen) { requested.push_back(chosen); });
+    dialog.show();
+    named<ThemedEntry>(&dialog, "settings_city_entry")->setText(" Torino ");
+    EXPECT_TRUE(requested.empty());
+
+    with_text<ThemedButton>(&dialog, "APPLICA")->click();
+    EXPECT_EQ(requested, (std::vector<Settings>{{"Torino", "italiano", 60, "femminile"}}));
+    EXPECT_TRUE(dialog.isVisible());
+
+    with_text<ThemedButton>(&dialog, "CHIUDI")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(requested.size(), 1u);
+}
+
 TEST_F(SettingsDialogTest, TheSettingsButtonOpensOneDialogAndBringsItBackWithItsEdits)
 {
     Brivola& w = open_window();
