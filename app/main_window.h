@@ -17,9 +17,8 @@
 #include <utility>
 #include <vector>
 
-class QDialog;
+class SettingsDialog;
 class ThemedButton;
-class ThemedComboBox;
 class ThemedEntry;
 class ThemedFrame;
 class ThemedLabel;
@@ -58,7 +57,9 @@ public:
                                                                const nlohmann::json& new_value,
                                                                const nlohmann::json& units) const;
     void _open_settings();
-    void _apply_settings();
+    // Puts the values applied in the settings dialog into effect and stores them; the dialog
+    // closes once they are stored.
+    void _apply_settings(const Settings& chosen);
     void _close();
 
     // The monitored weather and its state, which the window shows.
@@ -114,13 +115,6 @@ public:
     ThemedFrame* variation_container = nullptr;
     std::map<std::string, VariationRow> variation_rows;
 
-    // The settings dialog while it is open, and the values edited in it.
-    QPointer<QDialog> settings_window;
-    ThemedEntry* settings_city_entry = nullptr;
-    std::string settings_language;
-    ThemedComboBox* settings_update_combo = nullptr;
-    std::string settings_voice;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -148,6 +142,8 @@ private:
 
     WeatherMonitor* monitor_;
     std::shared_ptr<Alive> alive_;
+    // The settings dialog while it is open.
+    QPointer<SettingsDialog> settings_window;
     std::map<const ThemedLabel*, quint64> icon_tickets_;
     quint64 next_icon_ticket_ = 0;
 };

@@ -1,11 +1,11 @@
 #include "window_fixture.h"
 
+#include "app/settings_dialog.h"
 #include "toolkit/themed_combo_box.h"
 #include "toolkit/themed_frame.h"
 #include "toolkit/themed_radio_button.h"
 
 #include <QAccessible>
-#include <QDialog>
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
     search("Milano");
     ASSERT_TRUE(wait_idle());
     w._open_settings();
-    ASSERT_TRUE(w.settings_window);
+    ASSERT_NE(w.findChild<SettingsDialog*>(), nullptr);
 
     std::vector<QWidget*> widgets;
     for (QWidget* widget : w.findChildren<QWidget*>())
@@ -72,13 +72,19 @@ TEST_F(WindowTest, TabFollowsTheVisualOrder)
     EXPECT_EQ(header, (std::vector<QString>{"search box", "CERCA", "⚙  IMPOSTAZIONI"}));
 
     w._open_settings();
+    auto* settings = w.findChild<SettingsDialog*>();
+    ASSERT_NE(settings, nullptr);
+    auto* city = settings->findChild<ThemedEntry*>("settings_city_entry");
+    auto* interval = settings->findChild<ThemedComboBox*>("settings_update_combo");
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(interval, nullptr);
     std::vector<QString> dialog;
-    for (QWidget* widget : tab_chain(w.settings_city_entry)) {
+    for (QWidget* widget : tab_chain(city)) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             dialog.push_back(button->text());
-        else if (widget == w.settings_city_entry)
+        else if (widget == city)
             dialog.push_back("city");
-        else if (widget == w.settings_update_combo)
+        else if (widget == interval)
             dialog.push_back("interval");
     }
     EXPECT_EQ(dialog, (std::vector<QString>{"city", "Italiano", "interval", "Voce femminile", "CHIUDI", "APPLICA"}));
@@ -90,7 +96,7 @@ TEST_F(WindowTest, TheSettingsButtonHasAShortcutShownInItsTooltip)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.city_entry->setFocus();
     QTest::keyClick(w.city_entry, Qt::Key_Comma, Qt::ControlModifier);
-    EXPECT_TRUE(wait_for([&] { return !w.settings_window.isNull(); }, 1000));
+    EXPECT_TRUE(wait_for([&] { return w.findChild<SettingsDialog*>() != nullptr; }, 1000));
     for (const auto* button : w.findChildren<ThemedButton*>())
         if (button->text() == "⚙  IMPOSTAZIONI")
             EXPECT_EQ(button->toolTip(), "Impostazioni (Ctrl+,)");

@@ -8,13 +8,13 @@
 // so that the wide DejaVu Sans draws everything, as on a machine without the theme's font.
 // Run it on a display (xvfb-run) so that maximising means something.
 #include "app/main_window.h"
+#include "app/settings_dialog.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "support/fake_open_meteo.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -155,14 +155,15 @@ int main(int argc, char** argv)
     saved = save(window, folder, "window-long-texts.png") && saved;
 
     window._open_settings();
+    auto* dialog = window.findChild<SettingsDialog*>();
     QTest::qWait(300);
-    saved = window.settings_window->grab().save(folder.filePath("settings.png")) && saved;
+    saved = dialog->grab().save(folder.filePath("settings.png")) && saved;
     window._apply_night_mode(true);
-    for (auto* button : window.settings_window->findChildren<QPushButton*>())
+    for (auto* button : dialog->findChildren<QPushButton*>())
         if (button->text() == "APPLICA")
             button->setFocus();
     QTest::qWait(300);
-    saved = window.settings_window->grab().save(folder.filePath("settings-night.png")) && saved;
+    saved = dialog->grab().save(folder.filePath("settings-night.png")) && saved;
     if (!saved)
         std::fprintf(stderr, "window_screenshots: cannot write into %s\n", argv[1]);
     const bool wide_saved = QProcess::execute(QCoreApplication::applicationFilePath(), {folder.path(), "--wide-font"}) == 0;

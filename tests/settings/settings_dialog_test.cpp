@@ -1,8 +1,8 @@
 #include "app/window_fixture.h"
 
+#include "app/settings_dialog.h"
 #include "core/palette.h"
 #include "panels/day_night_palette.h"
-#include "settings/settings_dialog.h"
 #include "support/settings_printer.h"
 #include "support/themed_colours.h"
 #include "toolkit/themed_combo_box.h"
@@ -25,27 +25,38 @@ namespace {
 const QStringList interval_labels = {"30 secondi", "1 minuto", "90 secondi", "2 minuti",
                                      "5 minuti",   "10 minuti", "15 minuti"};
 
-class SettingsDialog : public WindowTest {
+// The widget of kind Widget in `dialog` that shows `text`, or null.
+template <typename Widget>
+Widget* with_text(const QDialog* dialog, const QString& text)
+{
+    if (!dialog)
+        return nullptr;
+    for (Widget* widget : dialog->findChildren<Widget*>())
+        if (widget->text() == text)
+            return widget;
+    return nullptr;
+}
+
+template <typename Widget>
+Widget* named(const QDialog* dialog, const char* name)
+{
+    return dialog ? dialog->findChild<Widget*>(name) : nullptr;
+}
+
+// The dialog opened from the main window.
+class SettingsDialogTest : public WindowTest {
 protected:
-    QDialog* open_settings()
+    SettingsDialog* open_settings()
     {
         window->_open_settings();
-        return window->settings_window.data();
+        return dialog();
     }
 
-    template <typename Widget>
-    Widget* in_dialog(const QString& text) const
-    {
-        if (!window->settings_window)
-            return nullptr;
-        for (Widget* widget : window->settings_window->findChildren<Widget*>())
-            if (widget->text() == text)
-                return widget;
-        return nullptr;
-    }
-
-    ThemedButton* button(const QString& text) const { return in_dialog<ThemedButton>(text); }
-    ThemedRadioButton* radio(const QString& text) const { return in_dialog<ThemedRadioButton>(text); }
+    SettingsDialog* dialog() const { return window->findChild<SettingsDialog*>(); }
+    ThemedEntry* settings_city_entry() const { return named<ThemedEntry>(dialog(), "settings_city_entry"); }
+    ThemedComboBox* settings_update_combo() const { return named<ThemedComboBox>(dialog(), "settings_update_combo"); }
+    ThemedButton* button(const QString& text) const { return with_text<ThemedButton>(dialog(), text); }
+    ThemedRadioButton* radio(const QString& text) const { return with_text<ThemedRadioButton>(dialog(), text); }
 
     void press(const QString& text)
     {
@@ -66,12 +77,12 @@ protected:
 
     void choose_interval(const QString& label)
     {
-        const int index = window->settings_update_combo->findText(label);
+        const int index = settings_update_combo()->findText(label);
         ASSERT_GE(index, 0) << label.toStdString();
-        window->settings_update_combo->setCurrentIndex(index);
+        settings_update_combo()->setCurrentIndex(index);
     }
 
-    bool dialog_gone() { return wait_for([this] { return window->settings_window.isNull(); }, 2000); }
+    bool dialog_gone() { return wait_for([this] { return dialog() == nullptr; }, 2000); }
 
     // Geocoding requests for `city` so far.
     long lookups_of(const std::string& city) const
@@ -111,7 +122,60 @@ TEST(SettingsDialogSize, CoversTheSameScreenPixelsAtEveryScaleWithinTheAvailable
                                                                       << c.available.height();
 }
 
-TEST_F(SettingsDialog, TheSettingsButtonOpensOneDialogAndBringsItBackWithItsEdits)
+TEST(SettingsDialogAlone, ChosenStartsFromTheSettingsInForceAndFollowsTheEdits)
+{
+    const struct {
+        const char* what;
+        Settings in_force;
+        const char* typed;     // nullptr: the city left as shown
+        int interval_index;    // -2: left as shown; -1: no label chosen
+        bool pick_enabled;     // "Italiano" and "Voce femminile" clicked
+        Settings chosen;
+    } cases[] = {
+        {"untouched", {"Roma", "italiano", 600, "femminile"}, nullptr, -2, false, {"Roma", "italiano", 600, "femminile"}},
+        {"interval not offered", {"", "inglese", 45, "maschile"}, nullptr, -2, false, {"", "inglese", 30, "maschile"}},
+        {"edited", {"Roma", "inglese", 90, "maschile"}, "  Napoli\t", 6, true, {"Napoli", "italiano", 900, "femminile"}},
+        {"no label", {"Roma", "italiano", 45, "femminile"}, nullptr, -1, false, {"Roma", "italiano", 45, "femminile"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsDialog dialog(nullptr, c.in_force);
+        ThemedEntry* city = named<ThemedEntry>(&dialog, "settings_city_entry");
+        ThemedComboBox* interval = named<ThemedComboBox>(&dialog, "settings_update_combo");
+        ASSERT_NE(city, nullptr);
+        ASSERT_NE(interval, nullptr);
+        if (c.typed)
+            city->setText(c.typed);
+        if (c.interval_index != -2)
+            interval->setCurrentIndex(c.interval_index);
+        if (c.pick_enabled) {
+            with_text<ThemedRadioButton>(&dialog, "Italiano")->click();
+            with_text<ThemedRadioButton>(&dialog, "Voce femminile")->click();
+        }
+        EXPECT_EQ(dialog.chosen(), c.chosen);
+    }
+}
+
+TEST(SettingsDialogAlone, ApplyAsksForTheEditedValuesAndLeavesTheDialogOpenForTheReceiverToClose)
+{
+    SettingsDialog dialog(nullptr, Settings{"Roma", "italiano", 60, "femminile"});
+    std::vector<Settings> requested;
+    QObject::connect(&dialog, &SettingsDialog::apply_requested,
+                     [&](const Settings& chosen) { requested.push_back(chosen); });
+    dialog.show();
+    named<ThemedEntry>(&dialog, "settings_city_entry")->setText(" Torino ");
+    EXPECT_TRUE(requested.empty());
+
+    with_text<ThemedButton>(&dialog, "APPLICA")->click();
+    EXPECT_EQ(requested, (std::vector<Settings>{{"Torino", "italiano", 60, "femminile"}}));
+    EXPECT_TRUE(dialog.isVisible());
+
+    with_text<ThemedButton>(&dialog, "CHIUDI")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(requested.size(), 1u);
+}
+
+TEST_F(SettingsDialogTest, TheSettingsButtonOpensOneDialogAndBringsItBackWithItsEdits)
 {
     Brivola& w = open_window();
     ThemedButton* gear = nullptr;
@@ -121,7 +185,7 @@ TEST_F(SettingsDialog, TheSettingsButtonOpensOneDialogAndBringsItBackWithItsEdit
     ASSERT_NE(gear, nullptr);
 
     QTest::mouseClick(gear, Qt::LeftButton);
-    const QPointer<QDialog> dialog = w.settings_window;
+    const QPointer<SettingsDialog> dialog = this->dialog();
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Impostazioni");
@@ -130,20 +194,20 @@ TEST_F(SettingsDialog, TheSettingsButtonOpensOneDialogAndBringsItBackWithItsEdit
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->size(), settings_dialog_size(dialog->devicePixelRatio(), dialog->screen()->availableSize()));
 
-    w.settings_city_entry->setText("Torino");
+    settings_city_entry()->setText("Torino");
     choose_interval("5 minuti");
     QTest::mouseClick(gear, Qt::LeftButton);
     w._open_settings();
-    EXPECT_EQ(w.settings_window, dialog);
+    EXPECT_EQ(this->dialog(), dialog);
     EXPECT_EQ(w.findChildren<QDialog*>().size(), 1);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(w.settings_city_entry->text(), "Torino");
-    EXPECT_EQ(w.settings_update_combo->currentText(), "5 minuti");
+    EXPECT_EQ(settings_city_entry()->text(), "Torino");
+    EXPECT_EQ(settings_update_combo()->currentText(), "5 minuti");
     EXPECT_EQ(w.monitor().settings().default_city, "");
     EXPECT_EQ(w.monitor().settings().update_interval, 30);
 }
 
-TEST_F(SettingsDialog, StartsFromTheRunningSettings)
+TEST_F(SettingsDialogTest, StartsFromTheRunningSettings)
 {
     const struct {
         const char* city;
@@ -163,16 +227,16 @@ TEST_F(SettingsDialog, StartsFromTheRunningSettings)
         w.monitor()._apply_settings({c.city, c.language, c.interval, c.voice});
         ASSERT_NE(open_settings(), nullptr);
 
-        EXPECT_EQ(w.settings_city_entry->text(), c.city);
-        EXPECT_EQ(w.settings_city_entry->placeholderText(), "Inserisci una città...");
+        EXPECT_EQ(settings_city_entry()->text(), c.city);
+        EXPECT_EQ(settings_city_entry()->placeholderText(), "Inserisci una città...");
         QStringList items;
-        for (int n = 0; n < w.settings_update_combo->count(); ++n)
-            items << w.settings_update_combo->itemText(n);
+        for (int n = 0; n < settings_update_combo()->count(); ++n)
+            items << settings_update_combo()->itemText(n);
         EXPECT_EQ(items, interval_labels);
-        EXPECT_FALSE(w.settings_update_combo->isEditable());
-        EXPECT_EQ(w.settings_update_combo->currentText(), c.shown_interval);
-        EXPECT_EQ(w.settings_language, c.language);
-        EXPECT_EQ(w.settings_voice, c.voice);
+        EXPECT_FALSE(settings_update_combo()->isEditable());
+        EXPECT_EQ(settings_update_combo()->currentText(), c.shown_interval);
+        EXPECT_EQ(dialog()->chosen().interface_language, c.language);
+        EXPECT_EQ(dialog()->chosen().voice_gender, c.voice);
         const struct { const char* text; bool checked; bool enabled; } radios[] = {
             {"Italiano", c.italian, true},
             {"English", c.english, false},
@@ -190,18 +254,18 @@ TEST_F(SettingsDialog, StartsFromTheRunningSettings)
     }
 }
 
-TEST_F(SettingsDialog, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
+TEST_F(SettingsDialogTest, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
 {
     const struct { const char* way; std::function<void(Brivola&)> close; } ways[] = {
         {"CHIUDI", [this](Brivola&) { press("CHIUDI"); }},
-        {"close control", [](Brivola& w) { w.settings_window->close(); }},
-        {"Escape", [](Brivola& w) { QTest::keyClick(w.settings_city_entry, Qt::Key_Escape); }},
+        {"close control", [this](Brivola&) { dialog()->close(); }},
+        {"Escape", [this](Brivola&) { QTest::keyClick(settings_city_entry(), Qt::Key_Escape); }},
     };
     Brivola& w = open_window();
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         ASSERT_NE(open_settings(), nullptr);
-        w.settings_city_entry->setText("Milano");
+        settings_city_entry()->setText("Milano");
         choose_interval("2 minuti");
         way.close(w);
         ASSERT_TRUE(dialog_gone());
@@ -210,8 +274,8 @@ TEST_F(SettingsDialog, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
         EXPECT_FALSE(fs::exists(store_folder() / "Brivola.conf"));
 
         ASSERT_NE(open_settings(), nullptr);  // a fresh dialog, from the running settings
-        EXPECT_EQ(w.settings_city_entry->text(), "");
-        EXPECT_EQ(w.settings_update_combo->currentText(), "30 secondi");
+        EXPECT_EQ(settings_city_entry()->text(), "");
+        EXPECT_EQ(settings_update_combo()->currentText(), "30 secondi");
         press("CHIUDI");
         ASSERT_TRUE(dialog_gone());
     }
@@ -219,7 +283,7 @@ TEST_F(SettingsDialog, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
     EXPECT_EQ(w.city_entry->text(), "");
 }
 
-TEST_F(SettingsDialog, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnchangedOneLeavesIt)
+TEST_F(SettingsDialogTest, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnchangedOneLeavesIt)
 {
     save_settings("", "italiano", 45, "femminile");
     Brivola& w = open_window();
@@ -258,7 +322,7 @@ TEST_F(SettingsDialog, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnchang
     EXPECT_EQ(lookups_of("Milano"), 1);
 }
 
-TEST_F(SettingsDialog, WithoutAPlaceANewIntervalWaitsForTheFirstReading)
+TEST_F(SettingsDialogTest, WithoutAPlaceANewIntervalWaitsForTheFirstReading)
 {
     Brivola& w = open_window();
     const QString shown = status();
@@ -275,12 +339,12 @@ TEST_F(SettingsDialog, WithoutAPlaceANewIntervalWaitsForTheFirstReading)
     EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 60 secondi")) << status().toStdString();
 }
 
-TEST_F(SettingsDialog, ANewDefaultCityIsStoredTrimmedAndSearchedShortlyAfter)
+TEST_F(SettingsDialogTest, ANewDefaultCityIsStoredTrimmedAndSearchedShortlyAfter)
 {
     Brivola& w = open_window();
     w.city_entry->setText("Bologna");
     ASSERT_NE(open_settings(), nullptr);
-    w.settings_city_entry->setText("  Milano  ");
+    settings_city_entry()->setText("  Milano  ");
     apply();
     EXPECT_EQ(w.monitor().settings().default_city, "Milano");
     EXPECT_EQ(load_settings(), (Settings{"Milano", "italiano", 30, "femminile"}));
@@ -292,7 +356,7 @@ TEST_F(SettingsDialog, ANewDefaultCityIsStoredTrimmedAndSearchedShortlyAfter)
     EXPECT_TRUE(wait_idle());
 }
 
-TEST_F(SettingsDialog, TheSameOrAnEmptyCityStartsNoSearch)
+TEST_F(SettingsDialogTest, TheSameOrAnEmptyCityStartsNoSearch)
 {
     const struct { const char* typed; const char* stored; } cases[] = {
         {" Milano\t", "Milano"},  // the same city once trimmed
@@ -307,7 +371,7 @@ TEST_F(SettingsDialog, TheSameOrAnEmptyCityStartsNoSearch)
         SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
         w.city_entry->setText("Torino");
         ASSERT_NE(open_settings(), nullptr);
-        w.settings_city_entry->setText(c.typed);
+        settings_city_entry()->setText(c.typed);
         apply();
         EXPECT_TRUE(dialog_gone());
         EXPECT_EQ(w.monitor().settings().default_city, c.stored);
@@ -319,7 +383,7 @@ TEST_F(SettingsDialog, TheSameOrAnEmptyCityStartsNoSearch)
     EXPECT_EQ(service.requests().size(), requests);
 }
 
-TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNotSearched)
+TEST_F(SettingsDialogTest, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNotSearched)
 {
     service.add_place("Torino", FakeOpenMeteo::place("Torino", 45.0703, 7.6869));
     Brivola& w = open_window();
@@ -330,7 +394,7 @@ TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNot
     ASSERT_TRUE(w.monitor().loading());
 
     ASSERT_NE(open_settings(), nullptr);
-    w.settings_city_entry->setText("Torino");
+    settings_city_entry()->setText("Torino");
     apply();
     EXPECT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings().default_city, "Torino");
@@ -343,7 +407,7 @@ TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNot
     EXPECT_EQ(w.monitor().location()->value("name", ""), "Milano");
 }
 
-TEST_F(SettingsDialog, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
+TEST_F(SettingsDialogTest, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
 {
     save_settings("", "inglese", 30, "maschile");
     Brivola& w = open_window();
@@ -360,12 +424,12 @@ TEST_F(SettingsDialog, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
     ASSERT_NE(open_settings(), nullptr);
     click_radio("Italiano");
     click_radio("Voce femminile");
-    EXPECT_EQ(w.settings_language, "italiano");
-    EXPECT_EQ(w.settings_voice, "femminile");
+    EXPECT_EQ(dialog()->chosen().interface_language, "italiano");
+    EXPECT_EQ(dialog()->chosen().voice_gender, "femminile");
     click_radio("English");
     click_radio("Voce maschile");
-    EXPECT_EQ(w.settings_language, "italiano");
-    EXPECT_EQ(w.settings_voice, "femminile");
+    EXPECT_EQ(dialog()->chosen().interface_language, "italiano");
+    EXPECT_EQ(dialog()->chosen().voice_gender, "femminile");
     EXPECT_TRUE(radio("Italiano")->isChecked());
     EXPECT_FALSE(radio("English")->isChecked());
     EXPECT_TRUE(radio("Voce femminile")->isChecked());
@@ -377,7 +441,7 @@ TEST_F(SettingsDialog, EnglishAndTheMaleVoiceCannotBeChosenButAStoredOneIsKept)
     EXPECT_EQ(w.monitor().settings().voice_gender, "femminile");
 }
 
-TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValuesInForce)
+TEST_F(SettingsDialogTest, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValuesInForce)
 {
     service.add_place("Torino", FakeOpenMeteo::place("Torino", 45.0703, 7.6869));
     Brivola& w = open_window();
@@ -386,9 +450,9 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     block_store();
     ASSERT_THROW(save_settings("", "italiano", 30, "femminile"), std::runtime_error);
 
-    const QPointer<QDialog> dialog = open_settings();
+    const QPointer<SettingsDialog> dialog = open_settings();
     ASSERT_FALSE(dialog.isNull());
-    w.settings_city_entry->setText(" Torino ");
+    settings_city_entry()->setText(" Torino ");
     choose_interval("2 minuti");
     const QString reading_lines = status().section('\n', 0, 1);
     testing::internal::CaptureStdout();
@@ -405,11 +469,11 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     EXPECT_EQ(w.monitor().next_update_seconds(), 119);
     EXPECT_EQ(status(), reading_lines + "\nProssimo aggiornamento tra: 120 secondi");
     QTest::qWait(300);
-    EXPECT_EQ(w.settings_window, dialog);
+    EXPECT_EQ(this->dialog(), dialog);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(w.settings_city_entry->text(), " Torino ");
-    EXPECT_EQ(w.settings_update_combo->currentText(), "2 minuti");
+    EXPECT_EQ(settings_city_entry()->text(), " Torino ");
+    EXPECT_EQ(settings_update_combo()->currentText(), "2 minuti");
     EXPECT_EQ(w.city_entry->text(), "");
     EXPECT_EQ(lookups_of("Torino"), 0);
 
@@ -428,10 +492,10 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     EXPECT_EQ(lookups_of("Torino"), 0);
 }
 
-TEST_F(SettingsDialog, NightRecoloursItsPanelTextsEntryAndButtonsButNotItsBackgroundRadiosOrComboBox)
+TEST_F(SettingsDialogTest, NightRecoloursItsPanelTextsEntryAndButtonsButNotItsBackgroundRadiosOrComboBox)
 {
     Brivola& w = open_window();
-    QDialog* dialog = open_settings();
+    SettingsDialog* dialog = open_settings();
     ASSERT_NE(dialog, nullptr);
     ThemedFrame* panel = nullptr;
     for (ThemedFrame* frame : dialog->findChildren<ThemedFrame*>())
@@ -450,7 +514,7 @@ TEST_F(SettingsDialog, NightRecoloursItsPanelTextsEntryAndButtonsButNotItsBackgr
         QStringList styles;
         for (const ThemedRadioButton* r : dialog->findChildren<ThemedRadioButton*>())
             styles << r->styleSheet();
-        styles << w.settings_update_combo->styleSheet();
+        styles << settings_update_combo()->styleSheet();
         return styles;
     };
     const QStringList day = themed_colours(dialog);
@@ -467,8 +531,8 @@ TEST_F(SettingsDialog, NightRecoloursItsPanelTextsEntryAndButtonsButNotItsBackgr
     EXPECT_EQ(apply_button->fill(), ACCENT_COLOR_NIGHT);
     EXPECT_EQ(apply_button->hover_color(), to_night.at("#1F78E0"));
     EXPECT_EQ(close_button->fill(), PANEL_COLOR_2_NIGHT);
-    EXPECT_EQ(w.settings_city_entry->fill(), PANEL_COLOR_2_NIGHT);
-    EXPECT_EQ(w.settings_city_entry->text_color(), TEXT_COLOR_NIGHT);
+    EXPECT_EQ(settings_city_entry()->fill(), PANEL_COLOR_2_NIGHT);
+    EXPECT_EQ(settings_city_entry()->text_color(), TEXT_COLOR_NIGHT);
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(BG_COLOR));
     EXPECT_EQ(unthemed_styles(), day_styles);
 

@@ -1,12 +1,9 @@
-// The settings dialog: the four settings edited in a window of their own, put into effect
-// and stored by "APPLICA".
+// The settings dialog: the four settings edited in a window of their own.
 
-#include "settings/settings_dialog.h"
+#include "app/settings_dialog.h"
 
-#include "app/main_window.h"
 #include "core/palette.h"
 #include "core/paths.h"
-#include "settings/settings_store.h"
 #include "settings/update_intervals.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
@@ -18,14 +15,13 @@
 #include "toolkit/themed_radio_button.h"
 
 #include <QBoxLayout>
-#include <QDialog>
 #include <QIcon>
 #include <QScreen>
 
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -84,27 +80,21 @@ QSize settings_dialog_size(double scale, QSize available)
     return size.boundedTo(available);
 }
 
-void Brivola::_open_settings()
+SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
+    : QDialog(parent), language_(in_force.interface_language), voice_(in_force.voice_gender),
+      in_force_interval_(in_force.update_interval)
 {
-    if (settings_window) {
-        settings_window->raise();
-        settings_window->activateWindow();
-        return;
-    }
-    auto* dialog = new QDialog(this);
-    settings_window = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle("Impostazioni");
-    dialog->setAutoFillBackground(true);
-    QPalette background = dialog->palette();
+    setWindowTitle("Impostazioni");
+    setAutoFillBackground(true);
+    QPalette background = palette();
     background.setColor(QPalette::Window, color_from_text(BG_COLOR));
-    dialog->setPalette(background);
+    setPalette(background);
     if (std::filesystem::exists(icon_path()))
-        dialog->setWindowIcon(QIcon(path_to_qstring(icon_path())));
-    dialog->resize(420, 700);
+        setWindowIcon(QIcon(path_to_qstring(icon_path())));
+    resize(420, 700);
 
-    auto* outer = bare_layout<QVBoxLayout>(dialog);
-    auto* main_frame = new ThemedFrame(dialog, PANEL_COLOR, 18, 1, BORDER_COLOR);
+    auto* outer = bare_layout<QVBoxLayout>(this);
+    auto* main_frame = new ThemedFrame(this, PANEL_COLOR, 18, 1, BORDER_COLOR);
     pack(outer, main_frame, {18, 18, 18, 18}, 1);
     auto* main_stack = bare_layout<QVBoxLayout>(main_frame);
 
@@ -127,15 +117,15 @@ void Brivola::_open_settings()
     entry_style.height = 38;
     entry_style.corner_radius = 9;
     entry_style.font = themed_font(13);
-    settings_city_entry = new ThemedEntry(city->parentWidget(), entry_style, "Inserisci una città...");
-    settings_city_entry->setFixedWidth(350);
-    settings_city_entry->setText(QString::fromStdString(monitor_->settings().default_city));
-    pack(city, settings_city_entry, {}, 0, Qt::AlignLeft);
+    city_entry_ = new ThemedEntry(city->parentWidget(), entry_style, "Inserisci una città...");
+    city_entry_->setObjectName("settings_city_entry");
+    city_entry_->setFixedWidth(350);
+    city_entry_->setText(QString::fromStdString(in_force.default_city));
+    pack(city, city_entry_, {}, 0, Qt::AlignLeft);
 
     QVBoxLayout* language = add_section(main_stack, main_frame, "🌐  Lingua dell'interfaccia e della voce",
                                         "Seleziona la lingua per l'interfaccia e gli annunci vocali", 13);
-    settings_language = monitor_->settings().interface_language;
-    add_choice(language, settings_language, {"Italiano", "italiano"}, {"English", "inglese"});
+    add_choice(language, language_, {"Italiano", "italiano"}, {"English", "inglese"});
 
     QVBoxLayout* update = add_section(main_stack, main_frame, "⏱  Tempo di aggiornamento",
                                       "Seleziona l'intervallo di tempo per il controllo automatico", 13);
@@ -145,15 +135,15 @@ void Brivola::_open_settings()
     ComboStyle combo_style{PANEL_COLOR_2, BORDER_COLOR, PANEL_COLOR_2, "#24445D", TEXT_COLOR,
                            PANEL_COLOR_2, "#24445D", TEXT_COLOR, 180, 38, 9};
     combo_style.font = themed_font(13);
-    settings_update_combo = new ThemedComboBox(update->parentWidget(), labels, combo_style);
-    const std::string_view shown = interval_label(monitor_->settings().update_interval);
-    settings_update_combo->setCurrentText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
-    pack(update, settings_update_combo, {}, 0, Qt::AlignLeft);
+    update_combo_ = new ThemedComboBox(update->parentWidget(), labels, combo_style);
+    update_combo_->setObjectName("settings_update_combo");
+    const std::string_view shown = interval_label(in_force.update_interval);
+    update_combo_->setCurrentText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    pack(update, update_combo_, {}, 0, Qt::AlignLeft);
 
     QVBoxLayout* voice = add_section(main_stack, main_frame, "🔊  Tipo di voce",
                                      "Seleziona il tipo di voce per gli annunci vocali", 13);
-    settings_voice = monitor_->settings().voice_gender;
-    add_choice(voice, settings_voice, {"Voce femminile", "femminile"}, {"Voce maschile", "maschile"});
+    add_choice(voice, voice_, {"Voce femminile", "femminile"}, {"Voce maschile", "maschile"});
 
     auto* buttons_frame = new ThemedFrame(main_frame);
     pack(main_stack, buttons_frame, {24, 14, 24, 20});
@@ -170,28 +160,20 @@ void Brivola::_open_settings()
     apply_style.font = themed_font(13);
     auto* apply_button = new ThemedButton(buttons_center, "APPLICA", apply_style);
     pack(buttons, apply_button, {});
-    connect(close_button, &QPushButton::clicked, dialog, &QDialog::close);
-    connect(apply_button, &QPushButton::clicked, this, &Brivola::_apply_settings);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::close);
+    connect(apply_button, &QPushButton::clicked, this, [this] { emit apply_requested(chosen()); });
     // Escape closes the dialog as "CHIUDI" does, and Enter presses no button by itself.
     close_button->setAutoDefault(false);
     apply_button->setAutoDefault(false);
 
-    dialog->layout()->activate();
-    const QSize available = dialog->screen() ? dialog->screen()->availableGeometry().size() : QSize(705, 960);
-    dialog->setFixedSize(settings_dialog_size(display_scale(dialog), available));
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    layout()->activate();
+    const QSize available = screen() ? screen()->availableGeometry().size() : QSize(705, 960);
+    setFixedSize(settings_dialog_size(display_scale(this), available));
 }
 
-void Brivola::_apply_settings()
+Settings SettingsDialog::chosen() const
 {
-    const Settings& in_force = monitor_->settings();
-    // The drop-down offers only its labels, so a chosen text always has its seconds.
-    const std::optional<int> interval = interval_seconds(settings_update_combo->currentText().toStdString());
-    const Settings chosen{settings_city_entry->text().trimmed().toStdString(), settings_language,
-                          interval.value_or(in_force.update_interval), settings_voice};
-    // When storing fails, the dialog stays open with its edits, so that "APPLICA" can be tried again.
-    if (monitor_->_apply_settings(chosen))
-        settings_window->close();
+    // The drop-down offers only its labels; with none chosen, the interval in force stays.
+    const std::optional<int> seconds = interval_seconds(update_combo_->currentText().toStdString());
+    return {city_entry_->text().trimmed().toStdString(), language_, seconds.value_or(in_force_interval_), voice_};
 }
