@@ -2,7 +2,6 @@
 
 #include "app/status_text.h"
 #include "core/background_work.h"
-#include "toolkit/themed_label.h"
 
 #include <QTimer>
 
@@ -23,7 +22,7 @@ void Brivola::_update_countdown()
     if (!running || !location)
         return;
     // A one-line text (a lookup in progress, an error) is left alone: the count goes on unseen.
-    _set_status(with_countdown_line(status_label->text(), next_update_seconds));
+    _set_status(with_countdown_line(status_text_, next_update_seconds));
     if (next_update_seconds > 0) {
         --next_update_seconds;
         countdown_timer_->start(1000);

@@ -3,7 +3,12 @@
 #include "app/readings.h"
 #include "app/status_text.h"
 #include "core/clock.h"
+#include "panels/current_weather_panel.h"
+#include "panels/current_weather_text.h"
+#include "panels/variations_panel.h"
 #include "speech/announcement.h"
+
+#include <utility>
 
 void Brivola::_process_weather(const WeatherResponse& weather, bool force_new)
 {
@@ -33,9 +38,14 @@ void Brivola::_process_weather(const WeatherResponse& weather, bool force_new)
                        current_block)) {
         const ChangeList changes = previous_current ? _calculate_changes(*previous_current, current_block) : ChangeList{};
         current = current_block;
-        _update_current_weather(current_block, units, data_time, daily);
-        _update_forecast(weather);
-        _update_variations(changes, units, data_time);
+        // The sun times that the clock's sun line and the minute check of day and night use.
+        SunTimes sun = first_sun_times(daily);
+        sunrise_time = std::move(sun.sunrise);
+        sunset_time = std::move(sun.sunset);
+        current_panel_->_update_current_weather(current_block, data_time, daily, location.value_or(Location::object()),
+                                                night_mode);
+        current_panel_->_update_forecast(weather);
+        variations_panel_->_update_variations(changes, units, data_time);
         _apply_night_mode(night_mode);
         _update_location_info();
         _set_status(status);

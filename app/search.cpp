@@ -4,9 +4,8 @@
 #include "app/readings.h"
 #include "app/status_text.h"
 #include "core/background_work.h"
-#include "toolkit/themed_button.h"
-#include "toolkit/themed_entry.h"
-#include "toolkit/themed_label.h"
+#include "panels/footer_panel.h"
+#include "panels/header_panel.h"
 
 #include <QTimer>
 
@@ -14,12 +13,11 @@
 
 void Brivola::_start_search()
 {
-    const std::string city = city_entry->text().trimmed().toStdString();
+    const std::string city = header_->search_text().trimmed().toStdString();
     if (city.empty() || loading)
         return;
     loading = true;
-    search_button->setEnabled(false);
-    search_button->setText("ATTENDI...");
+    header_->set_searching(true);
     _set_status("Ricerca località in corso...");
     try {
         start_background([alive = alive_, city] { _search_worker(alive, city); });
@@ -53,8 +51,7 @@ void Brivola::_search_worker(std::shared_ptr<Alive> alive, std::string city)
 void Brivola::_accept_new_location(const Location& found, const WeatherResponse& weather)
 {
     location = found;
-    city_entry->clear();
-    city_entry->setFocus();
+    header_->clear_search();
     centralWidget()->setFocus();
     previous_current.reset();
     // Processing clears `loading` itself; clearing it again here would also clear it for a
@@ -77,11 +74,10 @@ void Brivola::_show_error(const QString& message, bool retry)
 
 void Brivola::_update_location_info()
 {
-    location_info_label->setText(QString::fromStdString(location_info_text(location.value_or(Location::object()))));
+    footer_->_update_location_info(location.value_or(Location::object()));
 }
 
 void Brivola::_set_search_idle()
 {
-    search_button->setEnabled(true);
-    search_button->setText("CERCA");
+    header_->set_searching(false);
 }

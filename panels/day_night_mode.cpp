@@ -4,8 +4,8 @@
 
 #include "app/readings.h"
 #include "core/clock.h"
-#include "core/json_member.h"
 #include "core/palette.h"
+#include "panels/current_weather_panel.h"
 #include "panels/day_night_palette.h"
 #include "toolkit/themed_frame.h"
 
@@ -27,5 +27,5 @@ void Brivola::_check_day_night_mode()
         return;
     night_mode = *night;
     _apply_night_mode(night_mode);
-    _show_weather_icon(current ? member_or_null(*current, "weather_code") : nlohmann::json());
+    current_panel_->_show_weather_icon(night_mode);
 }

@@ -4,6 +4,7 @@
 #include "settings/settings_dialog.h"
 
 #include "app/main_window.h"
+#include "panels/header_panel.h"
 #include "core/palette.h"
 #include "core/paths.h"
 #include "settings/settings_store.h"
@@ -205,7 +206,7 @@ void Brivola::_apply_settings()
     }
     settings_window->close();
     if (default_city != previous_city && !default_city.empty()) {
-        city_entry->setText(QString::fromStdString(default_city));
+        header_->set_search_text(QString::fromStdString(default_city));
         _after(100, [this] { _start_search(); });
     }
 }

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "toolkit/themed_entry.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
             window.location = FakeOpenMeteo::place("Milano", 45.46, 9.19);
             window._poll_weather();
         } else {
-            window.city_entry->setText("Milano");
+            named<ThemedEntry>(window, "city_entry").setText("Milano");
             window._start_search();
         }
         QTimer::singleShot(300, &window, &QWidget::close);

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
 
@@ -73,7 +74,7 @@ void sample(const FakeOpenMeteo& service, const Brivola& window, Recording& reco
     const SteadyClock::time_point now = SteadyClock::now();
     while (static_cast<int>(recording.requests.size()) < service.forecast_count())
         recording.requests.push_back(now);
-    const std::optional<int> seconds = countdown_seconds(window.status_label->text());
+    const std::optional<int> seconds = countdown_seconds(named<ThemedLabel>(window, "status_label").text());
     if (seconds && (recording.countdown.empty() || recording.countdown.back().seconds != *seconds))
         recording.countdown.push_back({now, *seconds});
 }
@@ -189,7 +190,7 @@ int main(int argc, char** argv)
     window->announce = [&recording](std::string) { ++recording.announcements; };
     window->update_interval_seconds = interval_seconds;
     window->show();
-    window->city_entry->setText("Milano");
+    named<ThemedEntry>(*window, "city_entry").setText("Milano");
     window->_start_search();
 
     QTimer sampler;

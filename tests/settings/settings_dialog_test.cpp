@@ -219,7 +219,7 @@ TEST_F(SettingsDialog, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
         ASSERT_TRUE(dialog_gone());
     }
     EXPECT_EQ(lookups_of("Milano"), 0);
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
 }
 
 TEST_F(SettingsDialog, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnchangedOneLeavesIt)
@@ -282,13 +282,13 @@ TEST_F(SettingsDialog, WithoutAPlaceANewIntervalWaitsForTheFirstReading)
 TEST_F(SettingsDialog, ANewDefaultCityIsStoredTrimmedAndSearchedShortlyAfter)
 {
     Brivola& w = open_window();
-    w.city_entry->setText("Bologna");
+    city_entry().setText("Bologna");
     ASSERT_NE(open_settings(), nullptr);
     w.settings_city_entry->setText("  Milano  ");
     apply();
     EXPECT_EQ(w.default_city, "Milano");
     EXPECT_EQ(load_settings(), (Settings{"Milano", "italiano", 30, "femminile"}));
-    EXPECT_EQ(w.city_entry->text(), "Milano");
+    EXPECT_EQ(city_entry().text(), "Milano");
     EXPECT_FALSE(w.loading);  // the search starts 100 ms later
     EXPECT_TRUE(dialog_gone());
     ASSERT_TRUE(wait_for([&] { return w.location.has_value(); }));
@@ -307,7 +307,7 @@ TEST_F(SettingsDialog, TheSameOrAnEmptyCityStartsNoSearch)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
         w.default_city = "Milano";
-        w.city_entry->setText("Torino");
+        city_entry().setText("Torino");
         ASSERT_NE(open_settings(), nullptr);
         w.settings_city_entry->setText(c.typed);
         apply();
@@ -315,7 +315,7 @@ TEST_F(SettingsDialog, TheSameOrAnEmptyCityStartsNoSearch)
         EXPECT_EQ(w.default_city, c.stored);
         EXPECT_EQ(load_settings().default_city, c.stored);
         QTest::qWait(300);
-        EXPECT_EQ(w.city_entry->text(), "Torino");
+        EXPECT_EQ(city_entry().text(), "Torino");
         EXPECT_FALSE(w.loading);
     }
     EXPECT_TRUE(service.requests().empty());
@@ -337,7 +337,7 @@ TEST_F(SettingsDialog, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxButNot
     EXPECT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings().default_city, "Torino");
     QTest::qWait(300);
-    EXPECT_EQ(w.city_entry->text(), "Torino");
+    EXPECT_EQ(city_entry().text(), "Torino");
 
     service.release_hangs();
     EXPECT_TRUE(wait_idle());
@@ -412,7 +412,7 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(w.settings_city_entry->text(), " Torino ");
     EXPECT_EQ(w.settings_update_combo->currentText(), "2 minuti");
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
     EXPECT_EQ(lookups_of("Torino"), 0);
 
     // Once the store can be written again: stored and closed, but the values are no longer new.
@@ -425,7 +425,7 @@ TEST_F(SettingsDialog, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewValue
     EXPECT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings(), (Settings{"Torino", "italiano", 120, "femminile"}));
     QTest::qWait(300);
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
     EXPECT_FALSE(w.loading);
     EXPECT_EQ(lookups_of("Torino"), 0);
 }
