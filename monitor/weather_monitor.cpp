@@ -217,10 +217,9 @@ void WeatherMonitor::_process_weather(const WeatherResponse& weather, bool force
         const ChangeList changes =
             previous_current_ ? _calculate_changes(*previous_current_, current_block) : ChangeList{};
         current_ = current_block;
-        const CurrentWeatherTexts texts =
-            current_weather_texts(current_block, data_time, daily, location_.value_or(Location::object()));
-        sunrise_time_ = texts.sunrise_time;
-        sunset_time_ = texts.sunset_time;
+        const SunTimes sun = first_sun_times(daily);
+        sunrise_time_ = sun.sunrise;
+        sunset_time_ = sun.sunset;
         emit reading_shown(weather, changes, night_mode_);
         _set_status(status);
         previous_current_ = current_block;

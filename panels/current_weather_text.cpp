@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 using nlohmann::json;
 
@@ -92,10 +93,17 @@ CurrentWeatherTexts current_weather_texts(const json& current, const std::string
     texts.visibility = visibility_text(field("visibility"));
     texts.wind_direction = wind_direction_text(field("wind_direction_10m"));
     texts.data_time = "Orario del dato: " + data_time + " (ora locale)";
-    texts.sunrise_time = clock_part(first_entry(daily, "sunrise")).value_or("N/D");
-    texts.sunset_time = clock_part(first_entry(daily, "sunset")).value_or("N/D");
+    SunTimes sun = first_sun_times(daily);
+    texts.sunrise_time = std::move(sun.sunrise);
+    texts.sunset_time = std::move(sun.sunset);
     texts.sun = sun_text(texts.sunrise_time, texts.sunset_time, clock_part(field("time")).value_or("--:--"));
     return texts;
+}
+
+SunTimes first_sun_times(const json& daily)
+{
+    return {clock_part(first_entry(daily, "sunrise")).value_or("N/D"),
+            clock_part(first_entry(daily, "sunset")).value_or("N/D")};
 }
 
 std::string sun_clock_text(const std::string& sunrise_time, const std::string& sunset_time,

@@ -36,6 +36,14 @@ struct CurrentWeatherTexts {
 CurrentWeatherTexts current_weather_texts(const nlohmann::json& current, const std::string& data_time,
                                           const nlohmann::json& daily, const Location& location);
 
+// The first day's sunrise and sunset of a reading's `daily` block, each as "HH:MM", or "N/D"
+// when it is missing or not a date-time.
+struct SunTimes {
+    std::string sunrise;
+    std::string sunset;
+};
+SunTimes first_sun_times(const nlohmann::json& daily);
+
 // The sun line as the clock tick rewrites it every second:
 // "Il sole sorge alle ore {sunrise} e tramonta alle ore {sunset} (Ora di {place}: {clock})".
 std::string sun_clock_text(const std::string& sunrise_time, const std::string& sunset_time,

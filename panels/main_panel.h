@@ -2,8 +2,19 @@
 
 #include <QMargins>
 
+class QGridLayout;
+class QWidget;
 class ThemedFrame;
 
-// One of the two main panels: a rounded, bordered frame filling `column` of the main area,
-// with an empty grid of its own. The two share the area's width equally whatever they show.
-ThemedFrame* add_main_panel(ThemedFrame* main_area, int column, QMargins padding);
+// The two main panels, the current weather and the variations, side by side in the main area.
+
+// The frame look of a main panel: rounded, bordered, on the panel colour.
+inline constexpr int MAIN_PANEL_CORNER_RADIUS = 18;
+inline constexpr int MAIN_PANEL_BORDER_WIDTH = 1;
+
+// Readies a main panel just made: its width comes from the main area's equal columns, never
+// from its contents, and it gets an empty grid of its own, which is returned.
+QGridLayout* main_panel_grid(ThemedFrame* panel);
+
+// Places a main panel in `column` of the main area's grid with `padding` around it.
+void place_main_panel(ThemedFrame* main_area, QWidget* panel, int column, QMargins padding);

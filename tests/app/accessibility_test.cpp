@@ -45,28 +45,30 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
         if (auto* label = qobject_cast<ThemedLabel*>(widget)) {
             if (!label->text().isEmpty())
                 EXPECT_EQ(name, label->text());  // the text as shown, never replaced
-            else if (label != w.strong_wind_label)
+            else if (label != &this->label("strong_wind_label"))
                 EXPECT_FALSE(name.isEmpty()) << "a picture without words";
         } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<ThemedComboBox*>(widget)) {
             EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
         }
     }
-    EXPECT_EQ(accessible(w.weather_icon_label, QAccessible::Name), "coperto");
-    EXPECT_EQ(accessible(w.forecast_cards[0].icon, QAccessible::Name), "pioggia debole");
-    EXPECT_EQ(accessible(w.forecast_cards[0].frame, QAccessible::Description),
+    auto& first_card = named<ThemedFrame>(w, "forecast_card_0");
+    EXPECT_EQ(accessible(&label("weather_icon_label"), QAccessible::Name), "coperto");
+    EXPECT_EQ(accessible(&named<ThemedLabel>(first_card, "icon"), QAccessible::Name), "pioggia debole");
+    EXPECT_EQ(accessible(&first_card, QAccessible::Description),
               "lunedì 10 marzo: pioggia debole, massima 12.0, minima 6.3, pioggia 80 per cento");
-    EXPECT_EQ(accessible(w.variation_rows.at("temperature_2m").arrow, QAccessible::Description), "invariato");
-    EXPECT_EQ(accessible(w.city_entry, QAccessible::Description), "Cerca una città...");
+    auto& temperature_row = named<ThemedFrame>(w, "variation_row_temperature_2m");
+    EXPECT_EQ(accessible(&named<ThemedLabel>(temperature_row, "arrow"), QAccessible::Description), "invariato");
+    EXPECT_EQ(accessible(&city_entry(), QAccessible::Description), "Cerca una città...");
 }
 
 TEST_F(WindowTest, TabFollowsTheVisualOrder)
 {
     Brivola& w = open_window();
     std::vector<QString> header;
-    for (QWidget* widget : tab_chain(w.city_entry)) {
+    for (QWidget* widget : tab_chain(&city_entry())) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             header.push_back(button->text());
-        else if (widget == w.city_entry)
+        else if (widget == &city_entry())
             header.push_back("search box");
     }
     EXPECT_EQ(header, (std::vector<QString>{"search box", "CERCA", "⚙  IMPOSTAZIONI"}));
@@ -94,8 +96,8 @@ TEST_F(WindowTest, TheSettingsButtonHasAShortcutShownInItsTooltip)
 {
     Brivola& w = open_window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.city_entry->setFocus();
-    QTest::keyClick(w.city_entry, Qt::Key_Comma, Qt::ControlModifier);
+    city_entry().setFocus();
+    QTest::keyClick(&city_entry(), Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_TRUE(wait_for([&] { return w.findChild<SettingsDialog*>() != nullptr; }, 1000));
     for (const auto* button : w.findChildren<ThemedButton*>())
         if (button->text() == "⚙  IMPOSTAZIONI")

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "toolkit/themed_entry.h"
 
 #include <QApplication>

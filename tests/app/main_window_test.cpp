@@ -30,14 +30,14 @@ TEST_F(WindowTest, StartsWithItsInitialTextsAndATickingClock)
     EXPECT_EQ(w.minimumSize(), QSize(1100, 745));
     EXPECT_EQ(w.size(), QSize(1100, 745));
     EXPECT_EQ(status(), initial_status);
-    EXPECT_EQ(w.location_info_label->text(), initial_location);
-    EXPECT_EQ(w.city_entry->text(), "");
-    EXPECT_EQ(w.city_entry->placeholderText(), "Cerca una città...");
-    EXPECT_EQ(w.search_button->text(), "CERCA");
-    EXPECT_EQ(w.clock_label->text(), "10:00:00");
+    EXPECT_EQ(label("location_info_label").text(), initial_location);
+    EXPECT_EQ(city_entry().text(), "");
+    EXPECT_EQ(city_entry().placeholderText(), "Cerca una città...");
+    EXPECT_EQ(search_button().text(), "CERCA");
+    EXPECT_EQ(label("clock_label").text(), "10:00:00");
 
     clock->set(local("2025-03-09T10:00:07"));
-    EXPECT_TRUE(wait_for([&] { return w.clock_label->text() == "10:00:07"; }, 2500));
+    EXPECT_TRUE(wait_for([&] { return label("clock_label").text() == "10:00:07"; }, 2500));
     EXPECT_EQ(status(), initial_status);  // before a reading the tick changes only the clock
 }
 
@@ -108,7 +108,7 @@ TEST_F(WindowTest, ABlankBoxStartsNothing)
     for (const char* text : {"", "   "}) {
         search(text);
         EXPECT_FALSE(w.monitor().loading());
-        EXPECT_EQ(w.search_button->text(), "CERCA");
+        EXPECT_EQ(search_button().text(), "CERCA");
         EXPECT_EQ(status(), initial_status);
     }
     EXPECT_TRUE(service.requests().empty());
@@ -119,16 +119,16 @@ TEST_F(WindowTest, SearchLooksUpTheTrimmedCityAndShowsThePlace)
     Brivola& w = open_window();
     search("  Milano ");
     EXPECT_TRUE(w.monitor().loading());
-    EXPECT_FALSE(w.search_button->isEnabled());
-    EXPECT_EQ(w.search_button->text(), "ATTENDI...");
+    EXPECT_FALSE(search_button().isEnabled());
+    EXPECT_EQ(search_button().text(), "ATTENDI...");
     EXPECT_EQ(status(), "Ricerca località in corso...");
 
     ASSERT_TRUE(wait_idle());
-    EXPECT_TRUE(w.search_button->isEnabled());
-    EXPECT_EQ(w.search_button->text(), "CERCA");
-    EXPECT_EQ(w.city_entry->text(), "");
-    EXPECT_FALSE(w.city_entry->hasFocus());
-    EXPECT_EQ(w.location_info_label->text(),
+    EXPECT_TRUE(search_button().isEnabled());
+    EXPECT_EQ(search_button().text(), "CERCA");
+    EXPECT_EQ(city_entry().text(), "");
+    EXPECT_FALSE(city_entry().hasFocus());
+    EXPECT_EQ(label("location_info_label").text(),
               "Località: Milano  •  Provincia/Regione: Lombardia\n"
               "Paese: Italia  •  Coordinate: 45.46420, 9.18998\n"
               "Altitudine: 120 metri sul livello del mare.");
@@ -154,9 +154,9 @@ TEST_F(WindowTest, FailedLookupsShowOneLine)
         search(QString(" ") + c.city + " ");
         ASSERT_TRUE(wait_idle());
         EXPECT_EQ(status(), c.line);
-        EXPECT_EQ(w.search_button->text(), "CERCA");
-        EXPECT_TRUE(w.search_button->isEnabled());
-        EXPECT_EQ(w.city_entry->text(), QString(" ") + c.city + " ");  // the box keeps the text
+        EXPECT_EQ(search_button().text(), "CERCA");
+        EXPECT_TRUE(search_button().isEnabled());
+        EXPECT_EQ(city_entry().text(), QString(" ") + c.city + " ");  // the box keeps the text
         EXPECT_FALSE(w.monitor().location().has_value());
     }
 }
@@ -176,16 +176,16 @@ TEST_F(WindowTest, APlaceWhoseReadingCannotBeShownIsNotTaken)
     Brivola& w = open_window();
     search("Milano");
     ASSERT_TRUE(wait_idle());
-    const QString footer = w.location_info_label->text();
+    const QString footer = label("location_info_label").text();
     for (const auto& c : cases) {
         service.queue_weather(c.reading);
         search("Forlì");
         ASSERT_TRUE(wait_idle());
         EXPECT_EQ(status(), c.line);
         EXPECT_EQ(w.monitor().location()->value("name", ""), "Milano");  // the earlier place stays
-        EXPECT_EQ(w.location_info_label->text(), footer);
-        EXPECT_EQ(w.search_button->text(), "CERCA");
-        EXPECT_TRUE(w.search_button->isEnabled());
+        EXPECT_EQ(label("location_info_label").text(), footer);
+        EXPECT_EQ(search_button().text(), "CERCA");
+        EXPECT_TRUE(search_button().isEnabled());
         EXPECT_FALSE(w.monitor().countdown_pending());  // as after any failed search
     }
 }
@@ -199,8 +199,8 @@ TEST_F(WindowTest, NoThreadLeftFailsTheSearchOrThePollAndReleasesTheWindow)
     search("Milano");
     EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
     EXPECT_FALSE(w.monitor().loading());
-    EXPECT_EQ(w.search_button->text(), "CERCA");
-    EXPECT_TRUE(w.search_button->isEnabled());
+    EXPECT_EQ(search_button().text(), "CERCA");
+    EXPECT_TRUE(search_button().isEnabled());
 
     poll_now();
     EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
@@ -221,8 +221,8 @@ TEST_F(WindowTest, SearchingTheSamePlaceAgainAnnouncesNothing)
     search("Milano");
     ASSERT_TRUE(wait_idle());
     EXPECT_TRUE(announced.empty());
-    EXPECT_EQ(w.variation_time_label->text(), "Nessuna variazione rispetto al dato precedente");
-    EXPECT_EQ(w.temperature_label->text(), "15.0°C");
+    EXPECT_EQ(label("variation_time_label").text(), "Nessuna variazione rispetto al dato precedente");
+    EXPECT_EQ(label("temperature_label").text(), "15.0°C");
 }
 
 TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
@@ -230,14 +230,14 @@ TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
     Brivola& w = open_window();
     search("Milano");
     ASSERT_TRUE(wait_idle());
-    const QString footer = w.location_info_label->text();
+    const QString footer = label("location_info_label").text();
     ASSERT_TRUE(w.monitor().countdown_pending());
 
     service.set_forecast_fault(Fault::http_500);
     search("Milano");
     ASSERT_TRUE(wait_idle());
     EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
-    EXPECT_EQ(w.location_info_label->text(), footer);
+    EXPECT_EQ(label("location_info_label").text(), footer);
     EXPECT_TRUE(w.monitor().location().has_value());
     EXPECT_FALSE(w.monitor().countdown_pending());
 }
@@ -251,8 +251,8 @@ TEST_F(WindowTest, ASearchPressedWhileAPollRunsIsIgnored)
     poll_now();  // the poll starts and hangs
     ASSERT_TRUE(w.monitor().loading());
     search("Milano");
-    EXPECT_EQ(w.city_entry->text(), "Milano");
-    EXPECT_EQ(w.search_button->text(), "CERCA");
+    EXPECT_EQ(city_entry().text(), "Milano");
+    EXPECT_EQ(search_button().text(), "CERCA");
     service.release_hangs();
     EXPECT_TRUE(wait_idle());
 }
@@ -261,12 +261,12 @@ TEST_F(WindowTest, AStoredDefaultCityIsSearchedAtStart)
 {
     save_settings("Milano", "italiano", 60, "femminile");
     Brivola& w = open_window();
-    EXPECT_EQ(w.city_entry->text(), "Milano");
-    EXPECT_EQ(w.city_entry->placeholderText(), "Cerca un'altra città...");
+    EXPECT_EQ(city_entry().text(), "Milano");
+    EXPECT_EQ(city_entry().placeholderText(), "Cerca un'altra città...");
     EXPECT_EQ(w.monitor().settings().update_interval, 60);
     EXPECT_FALSE(w.monitor().loading());  // the search waits 100 ms
     ASSERT_TRUE(wait_for([&] { return w.monitor().location().has_value(); }));
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
     EXPECT_TRUE(status().endsWith("Prossimo aggiornamento tra: 60 secondi"));
 }
 
@@ -274,11 +274,11 @@ TEST_F(WindowTest, AHugeStoredCityIsSearchedAndFailsCalmly)
 {
     save_settings(std::string(1 << 20, 'a'), "italiano", 2147483647, "femminile");
     Brivola& w = open_window();
-    EXPECT_TRUE(w.city_entry->text().startsWith("aaaa"));  // as much of it as the box takes
+    EXPECT_TRUE(city_entry().text().startsWith("aaaa"));  // as much of it as the box takes
     ASSERT_TRUE(wait_for([&] { return w.monitor().loading(); }));
     ASSERT_TRUE(wait_idle());
     EXPECT_TRUE(status().startsWith("Errore")) << status().left(200).toStdString();
-    EXPECT_EQ(w.search_button->text(), "CERCA");
+    EXPECT_EQ(search_button().text(), "CERCA");
     EXPECT_FALSE(w.monitor().location().has_value());
 }
 

@@ -21,7 +21,7 @@ TEST_F(WindowTest, TheStatusPanelTellsScreenReadersEveryChange)
     Brivola& w = open_window();
     // Qt asks the session bus for the accessibility bus, and answers arrive through the event loop.
     ASSERT_TRUE(wait_for(&QAccessible::isActive, 5000)) << "no accessibility bus";
-    status_panel = w.status_label;
+    status_panel = &label("status_label");
     QAccessible::installUpdateHandler(record_status_change);
 
     search("Milano");

@@ -2,7 +2,9 @@
 
 #include "app/main_window.h"
 #include "core/clock.h"
+#include "panels/current_weather_panel.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "support/temp_dir.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
@@ -47,12 +49,17 @@ protected:
         return *window;
     }
 
+    // The window's widgets, found by their object names.
+    ThemedLabel& label(const char* name) const { return named<ThemedLabel>(*window, name); }
+    ThemedEntry& city_entry() const { return named<ThemedEntry>(*window, "city_entry"); }
+    ThemedButton& search_button() const { return named<ThemedButton>(*window, "search_button"); }
+
     // Types `city` into the search box and presses Enter.
     void search(const QString& city)
     {
-        window->city_entry->setFocus();
-        window->city_entry->setText(city);
-        QTest::keyClick(window->city_entry, Qt::Key_Return);
+        city_entry().setFocus();
+        city_entry().setText(city);
+        QTest::keyClick(&city_entry(), Qt::Key_Return);
     }
 
     static bool wait_for(const std::function<bool()>& condition, int milliseconds = 8000)
@@ -62,10 +69,17 @@ protected:
 
     bool wait_idle() { return wait_for([this] { return !window->monitor().loading(); }); }
 
+    // Waits until every icon cut of the current weather panel has been shown.
+    bool icons_shown() const
+    {
+        const auto& panel = named<CurrentWeatherPanel>(*window, "current_weather_panel");
+        return wait_for([&panel] { return panel.icon_cuts_in_flight() == 0; });
+    }
+
     // Starts the next poll at once, without waiting for the countdown.
     void poll_now() { window->monitor()._poll_weather(); }
 
-    QString status() const { return window->status_label->text(); }
+    QString status() const { return label("status_label").text(); }
 
     // Each distinct status text shown while `condition` becomes true.
     std::vector<QString> watch_status_until(const std::function<bool()>& condition, int milliseconds = 10000)

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "settings/settings_store.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
 
@@ -74,7 +75,7 @@ void sample(const FakeOpenMeteo& service, const Brivola& window, Recording& reco
     const SteadyClock::time_point now = SteadyClock::now();
     while (static_cast<int>(recording.requests.size()) < service.forecast_count())
         recording.requests.push_back(now);
-    const std::optional<int> seconds = countdown_seconds(window.status_label->text());
+    const std::optional<int> seconds = countdown_seconds(named<ThemedLabel>(window, "status_label").text());
     if (seconds && (recording.countdown.empty() || recording.countdown.back().seconds != *seconds))
         recording.countdown.push_back({now, *seconds});
 }

@@ -8,7 +8,9 @@
 #include "app/main_window.h"
 #include "core/background_work.h"
 #include "core/paths.h"
+#include "panels/current_weather_panel.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
     window.monitor().set_announcer([](std::string) {});
     window.show();
     window.monitor()._accept_new_location(FakeOpenMeteo::place("Milano", 45.4642035, 9.189982), reading(0));
+    const auto& panel = named<CurrentWeatherPanel>(window, "current_weather_panel");
 
     std::vector<double> processing, showing, until_shown;
     for (int n = 1; n <= readings; ++n) {
@@ -85,7 +88,7 @@ int main(int argc, char** argv)
         until_shown.push_back(milliseconds(timer));
         QElapsedTimer turn;
         turn.start();
-        while (window.icon_cuts_in_flight > 0)
+        while (panel.icon_cuts_in_flight() > 0)
             QCoreApplication::processEvents();
         showing.push_back(milliseconds(turn));
     }

@@ -11,7 +11,9 @@
 #include "app/settings_dialog.h"
 #include "core/clock.h"
 #include "core/paths.h"
+#include "panels/current_weather_panel.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
@@ -32,7 +34,8 @@ namespace {
 // Waits for the icons and the layout, then saves a picture of the window.
 bool save(Brivola& window, const QDir& folder, const QString& name)
 {
-    const bool icons_shown = QTest::qWaitFor([&] { return window.icon_cuts_in_flight == 0; }, 5000);
+    const auto& panel = named<CurrentWeatherPanel>(window, "current_weather_panel");
+    const bool icons_shown = QTest::qWaitFor([&] { return panel.icon_cuts_in_flight() == 0; }, 5000);
     QTest::qWait(300);
     // The clock's tick and the countdown run on real time: both are brought to a fixed point
     // right before the picture, so two runs give the same pixels.

@@ -125,6 +125,30 @@ TEST(CurrentWeatherTexts, SunLineTakesTheClockPartOfEachTime)
               "Il sole sorge alle ore 06:35 e tramonta alle ore 18:12 (--:--)");
 }
 
+TEST(FirstSunTimes, TakeTheClockPartOfTheFirstDayOrNotAvailable)
+{
+    const struct { const char* daily; const char* sunrise; const char* sunset; } cases[] = {
+        {R"({"sunrise": ["2025-03-09T06:35", "2025-03-10T06:33"], "sunset": ["2025-03-09T18:12"]})", "06:35",
+         "18:12"},
+        {R"({"sunset": ["2025-03-09T18:12"]})", "N/D", "18:12"},
+        {R"({"sunrise": [], "sunset": "2025-03-09T18:12"})", "N/D", "N/D"},
+        {R"({"sunrise": [null], "sunset": [1800]})", "N/D", "N/D"},
+        {R"({"sunrise": ["2025-03-09 06:35"], "sunset": [""]})", "N/D", "N/D"},
+        {R"({})", "N/D", "N/D"},
+        {R"([])", "N/D", "N/D"},
+    };
+    for (const auto& c : cases) {
+        const json daily = json::parse(c.daily);
+        const SunTimes sun = first_sun_times(daily);
+        EXPECT_EQ(sun.sunrise, c.sunrise) << c.daily;
+        EXPECT_EQ(sun.sunset, c.sunset) << c.daily;
+        // The panel's texts carry the same two times.
+        const Texts t = current_weather_texts(json::object(), "", daily, ROME);
+        EXPECT_EQ(t.sunrise_time, c.sunrise) << c.daily;
+        EXPECT_EQ(t.sunset_time, c.sunset) << c.daily;
+    }
+}
+
 TEST(CurrentWeatherTexts, PlaceNames)
 {
     const struct { const char* location; const char* name; const char* region; } cases[] = {

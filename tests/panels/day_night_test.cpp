@@ -92,15 +92,13 @@ protected:
         return w;
     }
 
-    bool icons_shown() { return wait_for([this] { return window->icon_cuts_in_flight == 0; }); }
-
     // Sets the fixed clock to a time at the place (Rome, one hour ahead of UTC in March) and
     // waits for a tick of the clock to have seen it.
     void at_place(QDate date, QTime time)
     {
         clock->set(place_time(date, time));
         const QString shown = clock->local_now().toString("HH:mm:ss");
-        EXPECT_TRUE(wait_for([&] { return window->clock_label->text() == shown; }, 2500));
+        EXPECT_TRUE(wait_for([&] { return label("clock_label").text() == shown; }, 2500));
         EXPECT_TRUE(icons_shown());
     }
 
@@ -110,8 +108,8 @@ protected:
 
     bool shows_icon(bool night) const
     {
-        const QImage expected = QPixmap::fromImage(Brivola::_get_weather_icon(3, {120, 120}, night)).toImage();
-        return window->weather_icon_label->image().toImage() == expected;
+        const QImage expected = QPixmap::fromImage(CurrentWeatherPanel::_get_weather_icon(3, {120, 120}, night)).toImage();
+        return label("weather_icon_label").image().toImage() == expected;
     }
 
     static json reading_with_sun(const char* sunrise, const char* sunset)
@@ -138,9 +136,10 @@ TEST_F(DayAndNight, NightLeavesNoDayColourAndDayRestoresEveryOne)
     for (const QString& colour : night)
         EXPECT_FALSE(color_map().contains(colour)) << colour.toStdString();
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
-    EXPECT_EQ(w.strong_wind_label->text_color(), "#B94A4A");
-    EXPECT_EQ(w.variation_rows.at("temperature_2m").arrow->text_color(), GREEN_NIGHT);
-    EXPECT_EQ(w.search_button->text_color(), THEME_TEXT_COLOR);  // a theme default stays
+    EXPECT_EQ(label("strong_wind_label").text_color(), "#B94A4A");
+    EXPECT_EQ(named<ThemedLabel>(named<ThemedFrame>(w, "variation_row_temperature_2m"), "arrow").text_color(),
+              GREEN_NIGHT);
+    EXPECT_EQ(search_button().text_color(), THEME_TEXT_COLOR);  // a theme default stays
 
     w._apply_night_mode(true);
     EXPECT_EQ(themed_colours(&w), night);
@@ -222,7 +221,7 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
     Brivola& w = monitor(FakeOpenMeteo::weather());  // sunset 18:12, next sunrise 06:35
     EXPECT_TRUE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
-    EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR_NIGHT);
+    EXPECT_EQ(label("location_label").text_color(), TEXT_COLOR_NIGHT);
     EXPECT_TRUE(shows_icon(true));
     // The cards keep the day sheet's pictures at night: the sun of code 0, not a moon.
     const int card_codes[] = {61, 0, 2, 80};
@@ -230,8 +229,11 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
         return QPixmap::fromImage(small_icon_image(path_to_qstring(sheet), code, {45, 45})).toImage();
     };
     ASSERT_NE(small_icon(meteo_icons_path(), 0), small_icon(meteo_icons_night_path(), 0));
-    for (std::size_t n = 0; n < w.forecast_cards.size(); ++n)
-        EXPECT_EQ(w.forecast_cards[n].icon->image().toImage(), small_icon(meteo_icons_path(), card_codes[n])) << n;
+    for (int n = 0; n < 4; ++n) {
+        const auto& card = named<ThemedFrame>(w, ("forecast_card_" + std::to_string(n)).c_str());
+        EXPECT_EQ(named<ThemedLabel>(card, "icon").image().toImage(), small_icon(meteo_icons_path(), card_codes[n]))
+            << n;
+    }
 
     // A failed poll clears the flag but not the palette; the next minute finds night again.
     service.set_forecast_fault(Fault::http_500);
@@ -245,7 +247,7 @@ TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
     at_place(today.addDays(1), QTime(6, 35, 0));
     EXPECT_FALSE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR);
-    EXPECT_EQ(w.location_label->text_color(), TEXT_COLOR);
+    EXPECT_EQ(label("location_label").text_color(), TEXT_COLOR);
     EXPECT_TRUE(shows_icon(false));
 }
 

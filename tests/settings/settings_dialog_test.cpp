@@ -280,7 +280,7 @@ TEST_F(SettingsDialogTest, ClosingWithoutApplyingStoresNothingAndDropsTheEdits)
         ASSERT_TRUE(dialog_gone());
     }
     EXPECT_EQ(lookups_of("Milano"), 0);
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
 }
 
 TEST_F(SettingsDialogTest, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnchangedOneLeavesIt)
@@ -342,13 +342,13 @@ TEST_F(SettingsDialogTest, WithoutAPlaceANewIntervalWaitsForTheFirstReading)
 TEST_F(SettingsDialogTest, ANewDefaultCityIsStoredTrimmedAndSearchedShortlyAfter)
 {
     Brivola& w = open_window();
-    w.city_entry->setText("Bologna");
+    city_entry().setText("Bologna");
     ASSERT_NE(open_settings(), nullptr);
     settings_city_entry()->setText("  Milano  ");
     apply();
     EXPECT_EQ(w.monitor().settings().default_city, "Milano");
     EXPECT_EQ(load_settings(), (Settings{"Milano", "italiano", 30, "femminile"}));
-    EXPECT_EQ(w.city_entry->text(), "Milano");
+    EXPECT_EQ(city_entry().text(), "Milano");
     EXPECT_FALSE(w.monitor().loading());  // the search starts 100 ms later
     EXPECT_TRUE(dialog_gone());
     ASSERT_TRUE(wait_for([&] { return w.monitor().location().has_value(); }));
@@ -369,7 +369,7 @@ TEST_F(SettingsDialogTest, TheSameOrAnEmptyCityStartsNoSearch)
     const auto requests = service.requests().size();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
-        w.city_entry->setText("Torino");
+        city_entry().setText("Torino");
         ASSERT_NE(open_settings(), nullptr);
         settings_city_entry()->setText(c.typed);
         apply();
@@ -377,7 +377,7 @@ TEST_F(SettingsDialogTest, TheSameOrAnEmptyCityStartsNoSearch)
         EXPECT_EQ(w.monitor().settings().default_city, c.stored);
         EXPECT_EQ(load_settings().default_city, c.stored);
         QTest::qWait(300);
-        EXPECT_EQ(w.city_entry->text(), "Torino");
+        EXPECT_EQ(city_entry().text(), "Torino");
         EXPECT_FALSE(w.monitor().loading());
     }
     EXPECT_EQ(service.requests().size(), requests);
@@ -399,7 +399,7 @@ TEST_F(SettingsDialogTest, ANewCityAppliedDuringAPollIsWrittenIntoTheSearchBoxBu
     EXPECT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings().default_city, "Torino");
     QTest::qWait(300);
-    EXPECT_EQ(w.city_entry->text(), "Torino");
+    EXPECT_EQ(city_entry().text(), "Torino");
 
     service.release_hangs();
     EXPECT_TRUE(wait_idle());
@@ -474,7 +474,7 @@ TEST_F(SettingsDialogTest, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewV
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(settings_city_entry()->text(), " Torino ");
     EXPECT_EQ(settings_update_combo()->currentText(), "2 minuti");
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
     EXPECT_EQ(lookups_of("Torino"), 0);
 
     // Once the store can be written again: stored and closed, but the values are no longer new.
@@ -487,7 +487,7 @@ TEST_F(SettingsDialogTest, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheNewV
     EXPECT_TRUE(dialog_gone());
     EXPECT_EQ(load_settings(), (Settings{"Torino", "italiano", 120, "femminile"}));
     QTest::qWait(300);
-    EXPECT_EQ(w.city_entry->text(), "");
+    EXPECT_EQ(city_entry().text(), "");
     EXPECT_FALSE(w.monitor().loading());
     EXPECT_EQ(lookups_of("Torino"), 0);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "toolkit/themed_frame.h"
+#include "weather/service_client.h"
+
+#include <QString>
+
+class ThemedLabel;
+
+// The window's footer: the monitored place's details, the update status and the credits, in
+// three bordered panels of equal width.
+class FooterPanel : public ThemedFrame {
+    Q_OBJECT
+
+public:
+    // `program`: the name and version that open the credits.
+    FooterPanel(QWidget* parent, const QString& program);
+
+    void _update_location_info(const Location& location);
+    void show_status(const QString& text);
+
+private:
+    ThemedLabel* location_info_label_ = nullptr;
+    ThemedLabel* status_label_ = nullptr;
+};
