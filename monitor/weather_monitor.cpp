@@ -7,7 +7,7 @@
 #include "monitor/location_text.h"
 #include "monitor/readings.h"
 #include "monitor/status_text.h"
-#include "panels/current_weather_text.h"
+#include "monitor/current_weather_text.h"
 #include "speech/announcement.h"
 #include "speech/speak.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/palette.h"
 #include "panels/main_panel.h"
-#include "panels/variation_text.h"
+#include "monitor/variation_text.h"
 #include "toolkit/fitting_label.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"

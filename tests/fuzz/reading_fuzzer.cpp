@@ -5,9 +5,9 @@
 #include "monitor/location_text.h"
 #include "monitor/readings.h"
 #include "core/clock.h"
-#include "panels/current_weather_text.h"
-#include "panels/forecast_text.h"
-#include "panels/variation_text.h"
+#include "monitor/current_weather_text.h"
+#include "monitor/forecast_text.h"
+#include "monitor/variation_text.h"
 #include "speech/announcement.h"
 #include "weather/service_client.h"
 

@@ -1,4 +1,4 @@
-#include "panels/current_weather_text.h"
+#include "monitor/current_weather_text.h"
 
 #include "monitor/location_text.h"
 #include "core/json_member.h"

@@ -1,4 +1,4 @@
-#include "panels/variation_text.h"
+#include "monitor/variation_text.h"
 
 #include "core/json_member.h"
 #include "weather/measurement_value.h"

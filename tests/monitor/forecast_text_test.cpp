@@ -1,4 +1,4 @@
-#include "panels/forecast_text.h"
+#include "monitor/forecast_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "panels/forecast_text.h"
+#include "monitor/forecast_text.h"
 
 #include "core/json_member.h"
 #include "weather/measurement_value.h"

@@ -1,4 +1,4 @@
-#include "panels/current_weather_text.h"
+#include "monitor/current_weather_text.h"
 
 #include <gtest/gtest.h>
 
