@@ -1,7 +1,7 @@
 #include "app/application.h"
-#include "core/runtime_folder_warning.h"
 #include "app/startup_preparation.h"
 #include "core/paths.h"
+#include "core/runtime_folder_warning.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>

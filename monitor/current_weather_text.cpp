@@ -1,7 +1,7 @@
 #include "monitor/current_weather_text.h"
 
-#include "monitor/location_text.h"
 #include "core/json_member.h"
+#include "monitor/location_text.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 

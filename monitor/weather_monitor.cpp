@@ -4,10 +4,10 @@
 #include "core/clock.h"
 #include "core/json_member.h"
 #include "core/precise_timer.h"
+#include "monitor/current_weather_text.h"
 #include "monitor/location_text.h"
 #include "monitor/readings.h"
 #include "monitor/status_text.h"
-#include "monitor/current_weather_text.h"
 #include "speech/announcement.h"
 #include "speech/speak.h"
 

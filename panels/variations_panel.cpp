@@ -1,8 +1,8 @@
 #include "panels/variations_panel.h"
 
 #include "core/palette.h"
-#include "panels/main_panel.h"
 #include "monitor/variation_text.h"
+#include "panels/main_panel.h"
 #include "toolkit/fitting_label.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"

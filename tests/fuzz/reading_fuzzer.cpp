@@ -2,11 +2,11 @@
 // client's parsing, then the processing of the reading and every text made from it that
 // needs no window.
 
-#include "monitor/location_text.h"
-#include "monitor/readings.h"
 #include "core/clock.h"
 #include "monitor/current_weather_text.h"
 #include "monitor/forecast_text.h"
+#include "monitor/location_text.h"
+#include "monitor/readings.h"
 #include "monitor/variation_text.h"
 #include "speech/announcement.h"
 #include "weather/service_client.h"

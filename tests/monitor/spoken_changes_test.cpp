@@ -1,7 +1,7 @@
 // From reading to sound: a new reading with two changes reaches the synthesiser as exactly
 // the announcement text, and the new sound file is played.
-#include "speech/speak.h"
 #include "monitor_fixture.h"
+#include "speech/speak.h"
 
 #include <QByteArray>
 

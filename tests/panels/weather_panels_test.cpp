@@ -1,7 +1,7 @@
-#include "monitor/readings.h"
 #include "app/window_fixture.h"
 #include "core/background_work.h"
 #include "core/palette.h"
+#include "monitor/readings.h"
 #include "panels/current_weather_panel.h"
 #include "panels/variations_panel.h"
 #include "toolkit/themed_frame.h"
