@@ -62,6 +62,11 @@ CurrentWeatherPanel::CurrentWeatherPanel(QWidget* parent)
     : ThemedFrame(parent, PANEL_COLOR, MAIN_PANEL_CORNER_RADIUS, MAIN_PANEL_BORDER_WIDTH, BORDER_COLOR),
       alive_(std::make_shared<Alive>(Alive{this}))
 {
+    _build_current_weather();
+}
+
+void CurrentWeatherPanel::_build_current_weather()
+{
     setObjectName("current_weather_panel");
     QGridLayout* layout = main_panel_grid(this);
     layout->setColumnStretch(0, 1);

@@ -50,6 +50,8 @@ public:
     int icon_cuts_in_flight() const;
 
 private:
+    // Lays out the panel's labels as they read before the first reading, and the four cards.
+    void _build_current_weather();
     // One forecast card, left to right.
     struct ForecastCard {
         ThemedFrame* frame = nullptr;

@@ -39,6 +39,11 @@ ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, c
 
 FooterPanel::FooterPanel(QWidget* parent, const QString& program) : ThemedFrame(parent)
 {
+    _build_footer(program);
+}
+
+void FooterPanel::_build_footer(const QString& program)
+{
     setObjectName("footer_panel");
     auto* grid = bare_layout<QGridLayout>(this);
     for (int i = 0; i < 3; ++i)

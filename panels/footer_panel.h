@@ -20,6 +20,8 @@ public:
     void show_status(const QString& text);
 
 private:
+    // Lays out the three panels: place, status, and the credits opened by `program`.
+    void _build_footer(const QString& program);
     ThemedLabel* location_info_label_ = nullptr;
     ThemedLabel* status_label_ = nullptr;
 };

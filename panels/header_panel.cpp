@@ -12,6 +12,11 @@
 
 HeaderPanel::HeaderPanel(QWidget* parent, bool has_default_city) : ThemedFrame(parent, BG_COLOR, 0)
 {
+    _build_header(has_default_city);
+}
+
+void HeaderPanel::_build_header(bool has_default_city)
+{
     setObjectName("header_panel");
     auto* row = bare_layout<QHBoxLayout>(this);
 

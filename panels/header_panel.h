@@ -31,6 +31,8 @@ signals:
     void settings_requested();
 
 private:
+    // Lays out the title, the search box and its button, the settings button and the clock.
+    void _build_header(bool has_default_city);
     ThemedEntry* city_entry_ = nullptr;
     ThemedButton* search_button_ = nullptr;
     ThemedLabel* clock_label_ = nullptr;

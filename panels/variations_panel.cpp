@@ -50,6 +50,11 @@ void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const QString& val
 VariationsPanel::VariationsPanel(QWidget* parent)
     : ThemedFrame(parent, PANEL_COLOR, MAIN_PANEL_CORNER_RADIUS, MAIN_PANEL_BORDER_WIDTH, BORDER_COLOR)
 {
+    _build_last_variation();
+}
+
+void VariationsPanel::_build_last_variation()
+{
     setObjectName("variations_panel");
     QGridLayout* layout = main_panel_grid(this);
     layout->setColumnStretch(0, 1);

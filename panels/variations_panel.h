@@ -27,6 +27,8 @@ public:
                                                                       const nlohmann::json& units);
 
 private:
+    // Lays out the title, the heading line and one row per measurement, each showing the dash.
+    void _build_last_variation();
     // One measurement's row.
     struct Row {
         ThemedLabel* value = nullptr;
