@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "core/clock.h"
 #include "panels/current_weather_panel.h"
-#include "support/fake_open_meteo.h"
 #include "support/named_widget.h"
-#include "support/temp_dir.h"
+#include "support/program_stage.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
 
-#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,23 +19,9 @@
 
 // A main window talking to the fake service, with its own settings folder, a fixed clock
 // and a recorder in place of speech output.
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, protected ProgramStage {
 protected:
-    void SetUp() override
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(settings_dir.path().string()));
-        set_service_endpoints({service.base_url(), service.base_url(), service.ca_file(), std::chrono::seconds(3)});
-        install_clock(clock);
-        service.add_place("Milano", FakeOpenMeteo::place("Milano", 45.4642035, 9.189982));
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        install_clock(nullptr);
-        set_service_endpoints(build_service_endpoints());
-    }
+    void TearDown() override { window.reset(); }
 
     Brivola& open_window()
     {
@@ -93,11 +76,6 @@ protected:
         return seen;
     }
 
-    static QDateTime local(const char* text) { return QDateTime::fromString(text, Qt::ISODate); }
-
-    TempDir settings_dir;
-    FakeOpenMeteo service;
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(local("2025-03-09T10:00:00"));
     std::unique_ptr<Brivola> window;
     std::vector<std::string> announced;
 };

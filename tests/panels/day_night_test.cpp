@@ -148,23 +148,20 @@ TEST_F(DayAndNight, NightLeavesNoDayColourAndDayRestoresEveryOne)
     EXPECT_EQ(background(), BG_COLOR);
 }
 
-TEST_F(DayAndNight, TheMinuteCheckSwitchesAtSunsetAndSunrise)
+TEST_F(DayAndNight, TheMinuteCheckRecoloursTheWindowAndItsIconAtSunsetAndSunrise)
 {
     clock->set(place_time(today, QTime(12, 0, 0)));
-    Brivola& w = monitor(reading_with_sun("2025-03-09T06:45", "2025-03-09T17:30"));
-    const struct { QDate date; QTime time; bool night; } minutes[] = {
-        {today, QTime(17, 29, 0), false},
-        {today, QTime(17, 30, 30), false},  // night by then, but no check away from second 0
+    monitor(reading_with_sun("2025-03-09T06:45", "2025-03-09T17:30"));
+    // Which minutes turn day or night is the monitor's; here, what the window does then.
+    const struct { QDate date; QTime time; bool night; } switches[] = {
         {today, QTime(17, 30, 0), true},
-        {today.addDays(1), QTime(6, 44, 0), true},
         {today.addDays(1), QTime(6, 45, 0), false},
     };
-    for (const auto& m : minutes) {
-        SCOPED_TRACE(m.time.toString().toStdString());
-        at_place(m.date, m.time);
-        EXPECT_EQ(w.monitor().night_mode(), m.night);
-        EXPECT_EQ(background(), m.night ? BG_COLOR_NIGHT : BG_COLOR);
-        EXPECT_TRUE(shows_icon(m.night));
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.time.toString().toStdString());
+        at_place(s.date, s.time);
+        EXPECT_EQ(background(), s.night ? BG_COLOR_NIGHT : BG_COLOR);
+        EXPECT_TRUE(shows_icon(s.night));
     }
 }
 
