@@ -17,9 +17,11 @@ cmake --build build-address
 (cd build-address && UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -j2)
 
-threaded_targets=(close_during_request main_window_test poll_cycle_test weather_panels_test day_night_test
-                  spoken_changes_test service_client_test speak_test speech_turn_test)
-threaded_tests='CloseDuring|WindowTest|MonitorTest|PollCycle|WeatherPanels|DayAndNight|ServiceClient|SpeakTest|SpeechTurn'
+threaded_targets=(close_during_request main_window_test poll_cycle_test day_and_night_test settings_in_force_test
+                  weather_panels_test day_night_test spoken_changes_test service_client_test speak_test
+                  speech_turn_test)
+threaded_tests='CloseDuring|WindowTest|MonitorTest|PollCycle|WeatherPanels|CurrentPanel|VariationsAlone|DayAndNight|'
+threaded_tests+='ServiceClient|SpeakTest|SpeechTurn'
 cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF
 cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_player
 # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
