@@ -1,8 +1,7 @@
-#include "core/background_work.h"
+#include "support/leftover_work.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,6 @@ int main(int argc, char** argv)
         qWarning("the theme's fonts were not found in %s", BRIVOLA_THEME_FONTS_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
-    // Background work a test left behind (an icon still being cut) finishes before the
-    // program's statics and Qt's are destroyed under it; a hung request is given up on.
-    for (int waited_ms = 0; background_work_running() && waited_ms < 10000; waited_ms += 10)
-        QThread::msleep(10);
+    let_leftover_work_finish();
     return failed;
 }
