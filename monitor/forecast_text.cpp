@@ -62,7 +62,8 @@ std::string description_text(const json& iso_date, const json& code, const json&
 {
     const std::optional<double> high = number_value(max);
     const std::optional<double> low = number_value(min);
-    const std::string temperatures = high && low ? "massima " + format_fixed(*high, 1) + ", minima " + format_fixed(*low, 1)
+    const std::string temperatures = high && low ? "massima " + format_fixed(*high, 1) + " gradi, minima " +
+                                                       format_fixed(*low, 1)
                                                  : "temperature non disponibili";
     const std::string rain = number_value(probability) ? "pioggia " + format_as_sent(probability) + " per cento"
                                                        : "pioggia non disponibile";

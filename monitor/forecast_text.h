@@ -12,7 +12,7 @@ struct ForecastCardTexts {
     nlohmann::json weather_code;   // the code whose icon the card shows; null when there is none
     std::string temperature;       // "{max}° / {min}°" with one decimal each, or "--° / --°"
     std::string rain;              // "Pioggia {probability}%", or "Pioggia --%"
-    // The whole day in words, for screen readers: "lunedì 17 marzo: coperto, massima 18.2,
+    // The whole day in words, for screen readers: "lunedì 17 marzo: coperto, massima 18.2 gradi,
     // minima 9.0, pioggia 40 per cento".
     std::string description;
 };

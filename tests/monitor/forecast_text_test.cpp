@@ -124,7 +124,7 @@ TEST(ForecastCards, DescribeTheWholeDayInWords)
         "temperature_2m_min": [0, 4, null],
         "precipitation_probability_max": [0, 80, 40.0]})");
     const char* expected[] = {
-        "martedì 16 dicembre: pioggia debole, massima 7.4, minima 4.0, pioggia 80 per cento",
+        "martedì 16 dicembre: pioggia debole, massima 7.4 gradi, minima 4.0, pioggia 80 per cento",
         "lunedì 17 marzo: codice meteo 4, temperature non disponibili, pioggia 40.0 per cento",
         "data non disponibile: condizioni non disponibili, temperature non disponibili, pioggia non disponibile",
     };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "monitor/current_weather_text.h"
+#include "weather/change.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// What screen readers hear of each panel as its description: its whole content in reading
+// order, in Italian words where a symbol would be read badly ("°C" as "gradi", "%" as
+// "per cento", no arrows), made from the same values as the panel's labels.
+
+// A shown value in words: "12.3°C" -> "12.3 gradi", "65 %" -> "65 per cento",
+// "sud (180°)" -> "sud, 180 gradi"; a value not yet known ("--", "N/D") -> "non disponibile".
+std::string value_in_words(const std::string& shown);
+
+// Lines of a panel's text as sentences: "a\nb" -> "a. b."; "  •  " separators become commas.
+std::string lines_as_sentences(const std::string& text);
+
+// The current weather panel for one reading: the place and region, temperature and
+// condition, feels-like, cloud cover, the strong-wind warning, the eight measurements with
+// their names, the sun times and the reading's time.
+std::string current_weather_description(const CurrentWeatherTexts& texts);
+
+// The update status without its countdown, which changes every second and would have a
+// screen reader repeat the whole status each time.
+std::string status_description(const std::string& status);
+
+// The forecast: the cards' own descriptions, from the left, as sentences.
+std::string forecast_description(const std::vector<std::string>& card_descriptions);
+
+// The variations panel: the heading, then each changed measurement that has a row, in the
+// rows' order, with its old and new value and the way it went; rows without change are left
+// out.
+std::string variations_description(const ChangeList& changes, const nlohmann::json& units,
+                                   const std::string& data_time);
