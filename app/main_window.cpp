@@ -53,6 +53,8 @@ Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
     footer_ = new FooterPanel(central, QString(APP_TITLE) + " " + APP_VERSION);
     pack(column, footer_, {28, 0, 28, 12});
     _connect_monitor();
+    // The keyboard starts in the search box, a named control, rather than on the window.
+    header_->focus_search();
     // The clock shows the time from the start.
     monitor_->_update_clock();
 
@@ -83,10 +85,12 @@ void Brivola::_connect_monitor()
     connect(monitor_, &WeatherMonitor::searching_changed, header_, &HeaderPanel::set_searching);
     connect(monitor_, &WeatherMonitor::location_accepted, this, [this] {
         header_->clear_search();
-        centralWidget()->setFocus();
+        // The weather just shown is where a screen reader starts reading.
+        current_panel_->setFocus();
     });
     connect(monitor_, &WeatherMonitor::reading_shown, this, &Brivola::_show_reading);
     connect(monitor_, &WeatherMonitor::status_changed, footer_, &FooterPanel::show_status);
+    connect(monitor_, &WeatherMonitor::failure_shown, footer_, &FooterPanel::announce_failure);
     connect(monitor_, &WeatherMonitor::night_mode_changed, this, [this](bool night) {
         _apply_night_mode(night);
         current_panel_->_show_weather_icon(night);

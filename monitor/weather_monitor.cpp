@@ -121,6 +121,7 @@ void WeatherMonitor::_show_error(const QString& message, bool retry)
     next_update_seconds_ = 0;
     _set_searching(false);
     _set_status(message);
+    emit failure_shown(message);
     if (retry)
         _schedule_next_poll();
 }
@@ -194,7 +195,9 @@ void WeatherMonitor::_process_weather(const WeatherResponse& weather, bool force
     // A response that cannot be read leaves both readings and every panel as they are; the
     // countdown restarts so the next poll tries again.
     if (const auto reason = unprocessable_reason(weather)) {
-        _set_status(QString::fromStdString(*reason));
+        const QString message = QString::fromStdString(*reason);
+        _set_status(message);
+        emit failure_shown(message);
         loading_ = false;
         _schedule_next_poll();
         return;

@@ -86,6 +86,8 @@ signals:
     // A new reading to show, its changes since the previous one, and whether it is night.
     void reading_shown(const WeatherResponse& weather, const ChangeList& changes, bool night);
     void status_changed(const QString& text);
+    // A failed search or poll, shown as the status: told once, for assistive technology.
+    void failure_shown(const QString& message);
     // The minute check turned day into night or back.
     void night_mode_changed(bool night);
     void clock_ticked(const ClockTick& tick);

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "monitor/current_weather_text.h"
 #include "monitor/forecast_text.h"
+#include "monitor/panel_descriptions.h"
 #include "panels/main_panel.h"
 #include "panels/weather_icons.h"
 #include "toolkit/fitting_label.h"
@@ -68,6 +69,9 @@ CurrentWeatherPanel::CurrentWeatherPanel(QWidget* parent)
 void CurrentWeatherPanel::_build_current_weather()
 {
     setObjectName("current_weather_panel");
+    setAccessibleName("Meteo attuale");
+    setAccessibleDescription("Località non selezionata. Condizioni non disponibili.");
+    set_tab_stop(ACCENT_COLOR);
     QGridLayout* layout = main_panel_grid(this);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
@@ -119,12 +123,17 @@ void CurrentWeatherPanel::_build_current_weather()
     visibility_label_ = _metric(layout, 9, 0, "Visibilità", "-- km", "visibility_label");
     wind_direction_label_ = _metric(layout, 9, 1, "Direzione vento", "--", "wind_direction_label");
 
-    auto* card_row = new ThemedFrame(this);
-    grid(layout, card_row, {.row = 10, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 8, 22, 10}});
-    auto* card_grid = bare_layout<QGridLayout>(card_row);
+    // Rounded like the cards, so that its focus mark follows them.
+    forecast_row_ = new ThemedFrame(this, "transparent", 12);
+    forecast_row_->setObjectName("forecast_row");
+    forecast_row_->setAccessibleName("Previsioni");
+    forecast_row_->setAccessibleDescription("Previsioni non disponibili.");
+    forecast_row_->set_tab_stop(ACCENT_COLOR);
+    grid(layout, forecast_row_, {.row = 10, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 8, 22, 10}});
+    auto* card_grid = bare_layout<QGridLayout>(forecast_row_);
     for (int column = 0; column < static_cast<int>(forecast_cards_.size()); ++column) {
         card_grid->setColumnStretch(column, 1);
-        forecast_cards_[static_cast<std::size_t>(column)] = _build_card(card_row, card_grid, column);
+        forecast_cards_[static_cast<std::size_t>(column)] = _build_card(forecast_row_, card_grid, column);
     }
 
     sun_label_ = with_name(label(this, "Il sole sorge alle ore --:--:-- e tramonta alle ore --:--:--", TEXT_COLOR, 12),
@@ -211,6 +220,7 @@ void CurrentWeatherPanel::_update_current_weather(const nlohmann::json& current,
     };
     for (const auto& [target, text] : shown)
         set_text(target, text);
+    setAccessibleDescription(QString::fromStdString(current_weather_description(texts)));
     weather_code_ = member_or_null(current, "weather_code");
     describe_icon(weather_icon_label_, weather_code_);
     _show_weather_icon(night);
@@ -231,6 +241,11 @@ void CurrentWeatherPanel::_update_forecast(const WeatherResponse& weather)
         set_text(card.temperature, cards[n].temperature);
         set_text(card.rain, cards[n].rain);
     }
+    // The cards a reading does not reach keep what they showed, and so does the row's description.
+    std::vector<std::string> card_descriptions;
+    for (const ForecastCard& card : forecast_cards_)
+        card_descriptions.push_back(card.frame->accessibleDescription().toStdString());
+    forecast_row_->setAccessibleDescription(QString::fromStdString(forecast_description(card_descriptions)));
     _show_icons(std::move(icons));
 }
 

@@ -101,6 +101,8 @@ private:
     ThemedLabel* wind_direction_label_ = nullptr;
     ThemedLabel* sun_label_ = nullptr;
     ThemedLabel* data_time_label_ = nullptr;
+    // The row of cards: one stop of the Tab key for the whole forecast.
+    ThemedFrame* forecast_row_ = nullptr;
     std::array<ForecastCard, 4> forecast_cards_;
 
     // The weather code of the last reading shown; null before the first.

@@ -15,6 +15,8 @@ void recolor_widget(QWidget* widget, const std::function<QString(const QString&)
     if (auto* frame = qobject_cast<ThemedFrame*>(widget)) {
         frame->set_fill(convert(frame->fill()));
         frame->set_border_color(convert(frame->border_color()));
+        if (!frame->focus_color().isEmpty())
+            frame->set_focus_color(convert(frame->focus_color()));
     } else if (auto* label = qobject_cast<ThemedLabel*>(widget)) {
         label->set_text_color(convert(label->text_color()));
     } else if (auto* entry = qobject_cast<ThemedEntry*>(widget)) {

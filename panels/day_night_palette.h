@@ -19,8 +19,8 @@ ColorMap color_map();
 ColorMap reverse_map();
 
 // Converts the colours of every themed widget below `root`, depth first, each widget before
-// its children, secondary windows included: a frame its fill and then its border, a label its
-// text colour, an entry and a button all their colours together. Other widgets keep theirs,
+// its children, secondary windows included: a frame its fill, its border and its focus mark,
+// a label its text colour, an entry and a button all their colours together. Other widgets keep theirs,
 // but their children are visited. A widget whose conversion fails keeps what it has; the
 // walk goes on.
 void recolor_widgets(QWidget* root, const std::function<QString(const QString&)>& convert);

@@ -2,7 +2,9 @@
 
 #include "core/palette.h"
 #include "monitor/location_text.h"
+#include "monitor/panel_descriptions.h"
 #include "monitor/status_text.h"
+#include "toolkit/accessible_notice.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_label.h"
@@ -13,10 +15,14 @@
 namespace {
 
 // A footer panel: a bordered frame with a bold title and a text label under it.
-ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, const QString& title,
-                              const QString& text)
+ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, const char* object_name,
+                              const QString& name, const QString& title, const QString& text)
 {
     auto* panel = new ThemedFrame(nullptr, PANEL_COLOR, 14, 1, BORDER_COLOR);
+    panel->setObjectName(object_name);
+    // Its title without the symbol that screen readers would spell out.
+    panel->setAccessibleName(name);
+    panel->set_tab_stop(ACCENT_COLOR);
     panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* cell = new QVBoxLayout;
     cell->setContentsMargins(padding);
@@ -49,23 +55,42 @@ void FooterPanel::_build_footer(const QString& program)
     for (int i = 0; i < 3; ++i)
         grid->setColumnStretch(i, 1);
 
-    location_info_label_ = add_footer_panel(grid, 0, {0, 0, 5, 0}, "📍  INFORMAZIONI LOCALITÀ",
+    location_info_label_ = add_footer_panel(grid, 0, {0, 0, 5, 0}, "location_panel", "Informazioni località", "📍  INFORMAZIONI LOCALITÀ",
                                             "Provincia/Regione: --  •  Paese: --\nCoordinate: --\nAltitudine: -- m");
     location_info_label_->setObjectName("location_info_label");
-    status_label_ = add_footer_panel(grid, 1, {5, 0, 5, 0}, "🕐  STATO AGGIORNAMENTO", INITIAL_STATUS_TEXT);
+    describe(location_info_label_, lines_as_sentences(location_info_label_->text().toStdString()));
+    status_label_ = add_footer_panel(grid, 1, {5, 0, 5, 0}, "status_panel", "Stato aggiornamento", "🕐  STATO AGGIORNAMENTO",
+                                     INITIAL_STATUS_TEXT);
     status_label_->setObjectName("status_label");
-    add_footer_panel(grid, 2, {5, 0, 0, 0}, "ⓘ  CREDITI",
-                     program +
-                         "\nFatto a mano, con cura, dal team di Brivola"
-                         "\nDati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)");
+    describe(status_label_, status_description(INITIAL_STATUS_TEXT));
+    ThemedLabel* credits = add_footer_panel(grid, 2, {5, 0, 0, 0}, "credits_panel", "Crediti", "ⓘ  CREDITI",
+                                            program +
+                                                "\nFatto a mano, con cura, dal team di Brivola"
+                                                "\nDati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)");
+    describe(credits, lines_as_sentences(credits->text().toStdString()));
+    failure_notice_ = new AccessibleNotice(status_label_->parentWidget());
+    failure_notice_->setObjectName("failure_notice");
+}
+
+void FooterPanel::describe(ThemedLabel* label, const std::string& description)
+{
+    label->parentWidget()->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void FooterPanel::_update_location_info(const Location& location)
 {
-    location_info_label_->setText(QString::fromStdString(location_info_text(location)));
+    const std::string text = location_info_text(location);
+    location_info_label_->setText(QString::fromStdString(text));
+    describe(location_info_label_, lines_as_sentences(text));
 }
 
 void FooterPanel::show_status(const QString& text)
 {
     status_label_->setText(text);
+    describe(status_label_, status_description(text.toStdString()));
+}
+
+void FooterPanel::announce_failure(const QString& message)
+{
+    failure_notice_->announce(message);
 }

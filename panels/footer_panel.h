@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <string>
+
+class AccessibleNotice;
 class ThemedLabel;
 
 // The window's footer: the monitored place's details, the update status and the credits, in
@@ -18,10 +21,15 @@ public:
 
     void _update_location_info(const Location& location);
     void show_status(const QString& text);
+    // Tells assistive technology of a failed search or poll, once, as it is shown.
+    void announce_failure(const QString& message);
 
 private:
+    // The description of the footer panel that holds `label`: what screen readers hear of it.
+    static void describe(ThemedLabel* label, const std::string& description);
     // Lays out the three panels: place, status, and the credits opened by `program`.
     void _build_footer(const QString& program);
     ThemedLabel* location_info_label_ = nullptr;
     ThemedLabel* status_label_ = nullptr;
+    AccessibleNotice* failure_notice_ = nullptr;
 };

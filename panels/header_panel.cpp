@@ -86,6 +86,11 @@ void HeaderPanel::set_searching(bool searching)
 void HeaderPanel::clear_search()
 {
     city_entry_->clear();
+    focus_search();
+}
+
+void HeaderPanel::focus_search()
+{
     city_entry_->setFocus();
 }
 

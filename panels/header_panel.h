@@ -23,6 +23,7 @@ public:
     void set_searching(bool searching);
     // Empties the search box and gives it the keyboard focus.
     void clear_search();
+    void focus_search();
     void show_time(const QString& time);
 
 signals:

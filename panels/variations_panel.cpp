@@ -1,6 +1,7 @@
 #include "panels/variations_panel.h"
 
 #include "core/palette.h"
+#include "monitor/panel_descriptions.h"
 #include "monitor/variation_text.h"
 #include "panels/main_panel.h"
 #include "toolkit/fitting_label.h"
@@ -56,6 +57,9 @@ VariationsPanel::VariationsPanel(QWidget* parent)
 void VariationsPanel::_build_last_variation()
 {
     setObjectName("variations_panel");
+    setAccessibleName("Ultima variazione");
+    setAccessibleDescription("Nessuna variazione disponibile.");
+    set_tab_stop(ACCENT_COLOR);
     QGridLayout* layout = main_panel_grid(this);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
@@ -97,6 +101,7 @@ void VariationsPanel::_update_variations(const ChangeList& changes, const nlohma
                                          const std::string& data_time)
 {
     variation_time_label_->setText(QString::fromStdString(variation_heading(changes, data_time)));
+    setAccessibleDescription(QString::fromStdString(variations_description(changes, units, data_time)));
     for (const auto& [key, row] : rows_)
         show_trend(row.value, row.arrow, NO_VALUE, Trend::steady);
     for (const Change& change : changes) {

@@ -3,7 +3,24 @@
 #include "toolkit/rounded_box.h"
 #include "toolkit/theme.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+
+// The width of the focus mark: wide enough to be seen beside a one-pixel border.
+constexpr int FOCUS_MARK_WIDTH = 2;
+
+// Qt offers a frame to assistive technology as a bordered window ("frame" on Linux), which
+// screen readers take for the window itself; a themed frame is a group.
+QAccessibleInterface* frame_as_group(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String("ThemedFrame") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+}  // namespace
 
 ThemedFrame::ThemedFrame(QWidget* parent, const QString& fill, int corner_radius, int border_width,
                          const QString& border_color)
@@ -13,6 +30,11 @@ ThemedFrame::ThemedFrame(QWidget* parent, const QString& fill, int corner_radius
       corner_radius_(corner_radius),
       border_width_(border_width)
 {
+    static const bool groups_installed = [] {
+        QAccessible::installFactory(frame_as_group);
+        return true;
+    }();
+    Q_UNUSED(groups_installed);
 }
 
 QString ThemedFrame::fill() const
@@ -47,9 +69,39 @@ int ThemedFrame::corner_radius() const
     return corner_radius_;
 }
 
+void ThemedFrame::set_tab_stop(const QString& focus_color)
+{
+    focus_color_ = focus_color;
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QString ThemedFrame::focus_color() const
+{
+    return focus_color_;
+}
+
+void ThemedFrame::set_focus_color(const QString& color)
+{
+    focus_color_ = color;
+    update();
+}
+
 void ThemedFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paint_rounded_box(painter, rect(), color_from_text(fill_), color_from_text(border_color_), border_width_,
-                      corner_radius_);
+    const bool marked = hasFocus() && !focus_color_.isEmpty();
+    paint_rounded_box(painter, rect(), color_from_text(fill_), color_from_text(marked ? focus_color_ : border_color_),
+                      marked ? FOCUS_MARK_WIDTH : border_width_, corner_radius_);
+}
+
+void ThemedFrame::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void ThemedFrame::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }

@@ -5,6 +5,8 @@
 
 // A frame that paints itself as a rounded rectangle with a fill and a border. A
 // "transparent" fill paints nothing, so the parent shows through around the children.
+// Assistive technology sees every themed frame as a group (a panel of the window, never a
+// window of its own), named by its accessible name where it has one.
 class ThemedFrame : public QFrame {
     Q_OBJECT
 
@@ -19,12 +21,22 @@ public:
     int border_width() const;
     int corner_radius() const;
 
+    // Makes the frame a stop of the Tab key, its edge drawn in `focus_color` while it has the
+    // keyboard focus, so that the weather can be reached and read from the keyboard.
+    void set_tab_stop(const QString& focus_color);
+    // The colour of that mark; empty for a frame that is no stop.
+    QString focus_color() const;
+    void set_focus_color(const QString& color);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString fill_;
     QString border_color_;
+    QString focus_color_;
     int corner_radius_;
     int border_width_;
 };

@@ -6,6 +6,7 @@
 #include "toolkit/themed_radio_button.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 namespace {
 
@@ -55,23 +56,31 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
     EXPECT_EQ(accessible(&label("weather_icon_label"), QAccessible::Name), "coperto");
     EXPECT_EQ(accessible(&named<ThemedLabel>(first_card, "icon"), QAccessible::Name), "pioggia debole");
     EXPECT_EQ(accessible(&first_card, QAccessible::Description),
-              "lunedì 10 marzo: pioggia debole, massima 12.0, minima 6.3, pioggia 80 per cento");
+              "lunedì 10 marzo: pioggia debole, massima 12.0 gradi, minima 6.3, pioggia 80 per cento");
     auto& temperature_row = named<ThemedFrame>(w, "variation_row_temperature_2m");
     EXPECT_EQ(accessible(&named<ThemedLabel>(temperature_row, "arrow"), QAccessible::Description), "invariato");
     EXPECT_EQ(accessible(&city_entry(), QAccessible::Description), "Cerca una città...");
 }
 
-TEST_F(WindowTest, TabFollowsTheVisualOrder)
+TEST_F(WindowTest, PanelsAreNamedGroupsThatTabReachesAfterTheHeaderInReadingOrder)
 {
     Brivola& w = open_window();
-    std::vector<QString> header;
+    std::vector<QString> stops;
     for (QWidget* widget : tab_chain(&city_entry())) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            header.push_back(button->text());
+            stops.push_back(button->text());
         else if (widget == &city_entry())
-            header.push_back("search box");
+            stops.push_back("search box");
+        else
+            stops.push_back(accessible(widget, QAccessible::Name));
     }
-    EXPECT_EQ(header, (std::vector<QString>{"search box", "CERCA", "⚙  IMPOSTAZIONI"}));
+    EXPECT_EQ(stops, (std::vector<QString>{"search box", "CERCA", "⚙  IMPOSTAZIONI", "Meteo attuale", "Previsioni",
+                                           "Ultima variazione", "Informazioni località", "Stato aggiornamento",
+                                           "Crediti"}));
+    // No frame reaches assistive technology as a window of its own.
+    for (ThemedFrame* frame : w.findChildren<ThemedFrame*>())
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Grouping)
+            << frame->objectName().toStdString();
 
     w._open_settings();
     auto* settings = w.findChild<SettingsDialog*>();
@@ -90,6 +99,56 @@ TEST_F(WindowTest, TabFollowsTheVisualOrder)
             dialog.push_back("interval");
     }
     EXPECT_EQ(dialog, (std::vector<QString>{"city", "Italiano", "interval", "Voce femminile", "CHIUDI", "APPLICA"}));
+}
+
+TEST_F(WindowTest, TheFocusStartsInTheSearchBoxAndMovesToTheWeatherItFound)
+{
+    Brivola& w = open_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), &city_entry());
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    auto& weather = named<ThemedFrame>(w, "current_weather_panel");
+    EXPECT_EQ(QApplication::focusWidget(), &weather);
+    EXPECT_EQ(city_entry().text(), "");
+    // What a screen reader says there: the whole reading, in words.
+    const QString said = accessible(&weather, QAccessible::Description);
+    EXPECT_TRUE(said.startsWith("Milano. Provincia/Regione: Lombardia, Paese: Italia. Temperatura 12.3 gradi, "))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("Direzione vento sud, 180 gradi.")) << said.toStdString();
+    EXPECT_EQ(accessible(&named<ThemedFrame>(w, "forecast_row"), QAccessible::Description).count("per cento."), 4);
+    EXPECT_EQ(accessible(&named<ThemedFrame>(w, "variations_panel"), QAccessible::Description),
+              "Nessuna variazione rispetto al dato precedente.");
+    EXPECT_EQ(accessible(&named<ThemedFrame>(w, "status_panel"), QAccessible::Description),
+              status().section('\n', 0, 1).replace('\n', ". ") + ".");
+    EXPECT_TRUE(accessible(&named<ThemedFrame>(w, "location_panel"), QAccessible::Description)
+                    .startsWith("Località: Milano, Provincia/Regione: Lombardia. Paese: Italia, Coordinate: "));
+}
+
+TEST_F(WindowTest, TheDialogsControlsAreNamedByTheirHeadings)
+{
+    Brivola& w = open_window();
+    w._open_settings();
+    auto* settings = w.findChild<SettingsDialog*>();
+    ASSERT_NE(settings, nullptr);
+    auto& city = named<ThemedEntry>(*settings, "settings_city_entry");
+    city.setText("Bergamo");
+    EXPECT_EQ(accessible(&city, QAccessible::Name), "Città predefinita");
+    EXPECT_EQ(accessible(&city, QAccessible::Value), "Bergamo");
+    auto& interval = named<ThemedComboBox>(*settings, "settings_update_combo");
+    EXPECT_EQ(interval.accessibleName(), "Tempo di aggiornamento");
+    EXPECT_EQ(accessible(&interval, QAccessible::Value), "30 secondi");
+    // Linux's accessibility bus names a combo box by its text, so the heading labels it.
+    const auto labels = QAccessible::queryAccessibleInterface(&interval)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "⏱  Tempo di aggiornamento");
+    std::vector<QString> groups;
+    for (auto* radio : settings->findChildren<ThemedRadioButton*>()) {
+        groups.push_back(accessible(radio->parentWidget(), QAccessible::Name));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(radio)->state().disabled, !radio->isEnabled());
+    }
+    EXPECT_EQ(groups, (std::vector<QString>{"Lingua dell'interfaccia e della voce", "Lingua dell'interfaccia e della voce",
+                                            "Tipo di voce", "Tipo di voce"}));
 }
 
 TEST_F(WindowTest, TheSettingsButtonHasAShortcutShownInItsTooltip)

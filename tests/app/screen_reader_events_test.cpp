@@ -6,14 +6,21 @@
 
 namespace {
 
-// The texts the status panel had whenever it told assistive technology that its name changed.
+// The texts the status panel had whenever it told assistive technology that its name changed,
+// and the failures the window alerted it to.
 std::vector<QString> announced_status;
+std::vector<QString> alerts;
 const QLabel* status_panel = nullptr;
 
 void record_status_change(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged && event->object() == status_panel)
         announced_status.push_back(status_panel->text());
+    if (event->type() == QAccessible::Alert) {
+        QAccessibleInterface* notice = event->accessibleInterface();
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        alerts.push_back(notice->text(QAccessible::Name));
+    }
 }
 
 TEST_F(WindowTest, TheStatusPanelTellsScreenReadersEveryChange)
@@ -33,11 +40,13 @@ TEST_F(WindowTest, TheStatusPanelTellsScreenReadersEveryChange)
     // The countdown's next tick.
     EXPECT_TRUE(wait_for([&] { return announced_status.size() > after_search; }, 2500));
     EXPECT_EQ(announced_status.back(), status());
+    EXPECT_TRUE(alerts.empty());  // neither the search, the reading nor the countdown
 
     search("Atlantide");
     ASSERT_TRUE(wait_idle());
     EXPECT_TRUE(status().startsWith("Errore"));
     EXPECT_EQ(announced_status.back(), status());
+    EXPECT_EQ(alerts, std::vector<QString>{status()});  // once
     QAccessible::installUpdateHandler(nullptr);
 }
 

@@ -2,7 +2,8 @@
 // window_screenshots <folder>. Writes window.png at the window's own size,
 // window-night.png in the night palette, window-maximised.png, and window-long-texts.png with
 // the longest texts a reading can bring and every variation row changed; settings.png and
-// settings-night.png of the dialog, the latter with the keyboard focus on "APPLICA". Last it
+// settings-night.png of the dialog, the latter with the keyboard focus on "APPLICA"; the focus
+// mark of each panel that Tab reaches, by day and by night (see save_focus_marks). Last it
 // runs itself again as `window_screenshots <folder> --wide-font`, which writes
 // window-wide-font.png: the long texts with Roboto hidden from fontconfig and not registered,
 // so that the wide DejaVu Sans draws everything, as on a machine without the theme's font.
@@ -13,6 +14,7 @@
 #include "core/paths.h"
 #include "panels/current_weather_panel.h"
 #include "support/fake_open_meteo.h"
+#include "support/named_widget.h"
 #include "support/named_widget.h"
 #include "toolkit/theme.h"
 
@@ -42,6 +44,32 @@ bool save(Brivola& window, const QDir& folder, const QString& name)
     window.monitor()._update_clock();
     window.monitor()._schedule_next_poll();
     return icons_shown && window.grab().save(folder.filePath(name));
+}
+
+// The panels that the Tab key reaches after the header's controls, in its order.
+const char* const PANEL_STOPS[] = {"current_weather_panel", "forecast_row", "variations_panel",
+                                   "location_panel",        "status_panel", "credits_panel"};
+
+// The focus mark of each panel that Tab reaches, by day and by night: focus-<panel>.png and
+// focus-<panel>-night.png, beside focus-none.png and focus-none-night.png without a mark, so
+// that a comparison shows the mark and nothing else.
+bool save_focus_marks(Brivola& window, const QDir& folder)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    bool saved = true;
+    for (const bool night : {false, true}) {
+        window._apply_night_mode(night);
+        const QString suffix = night ? "-night.png" : ".png";
+        window.centralWidget()->setFocus();
+        saved = save(window, folder, "focus-none" + suffix) && saved;
+        for (const char* stop : PANEL_STOPS) {
+            named<QWidget>(window, stop).setFocus();
+            saved = save(window, folder, "focus-" + QString(stop) + suffix) && saved;
+        }
+    }
+    return saved;
 }
 
 // The longest texts a reading brings, each of the twelve variation rows changed.
@@ -167,6 +195,8 @@ int main(int argc, char** argv)
             button->setFocus();
     QTest::qWait(300);
     saved = dialog->grab().save(folder.filePath("settings-night.png")) && saved;
+    dialog->close();
+    saved = save_focus_marks(window, folder) && saved;
     if (!saved)
         std::fprintf(stderr, "window_screenshots: cannot write into %s\n", argv[1]);
     const bool wide_saved = QProcess::execute(QCoreApplication::applicationFilePath(), {folder.path(), "--wide-font"}) == 0;

@@ -106,15 +106,19 @@ TEST_F(PollCycle, ANewReadingAnnouncesItsChanges)
 TEST_F(PollCycle, AFailedPollIsShownAndRetriedAfterTheInterval)
 {
     WeatherMonitor& w = monitoring(1);
+    std::vector<QString> failures;
+    QObject::connect(&w, &WeatherMonitor::failure_shown, [&](const QString& text) { failures.push_back(text); });
     service.set_forecast_fault(Fault::http_500);
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
     EXPECT_EQ(w.current(), first_reading["current"]);
+    EXPECT_EQ(failures, std::vector<QString>{status()});  // told once, the countdown after it not
 
     service.set_forecast_fault(Fault::none);
     ASSERT_TRUE(next_poll_done(w));
     EXPECT_EQ(status().count('\n'), 2);
     EXPECT_TRUE(status().startsWith("Ultimo controllo: "));
+    EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST_F(PollCycle, APollThatFallsDueDuringALookupIsSkipped)
@@ -135,6 +139,8 @@ TEST_F(PollCycle, APollThatFallsDueDuringALookupIsSkipped)
 TEST_F(PollCycle, AnUnprocessableResponseKeepsTheReadingsAndTriesAgain)
 {
     WeatherMonitor& w = monitoring(1);
+    std::vector<QString> failures;
+    QObject::connect(&w, &WeatherMonitor::failure_shown, [&](const QString& text) { failures.push_back(text); });
     json broken = FakeOpenMeteo::weather();
     broken.erase("current");
     service.queue_weather(broken);
@@ -146,6 +152,7 @@ TEST_F(PollCycle, AnUnprocessableResponseKeepsTheReadingsAndTriesAgain)
     EXPECT_EQ(status(), "Errore: orario del dato non leggibile: \"ieri\"");
     EXPECT_EQ(w.previous_current(), first_reading["current"]);
     EXPECT_TRUE(w.countdown_pending());
+    EXPECT_EQ(failures.size(), 2u);  // each unreadable answer, once
 }
 
 TEST_F(PollCycle, AnIntervalOfZeroPollsAtOnce)
