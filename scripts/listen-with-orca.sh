@@ -154,6 +154,13 @@ press() {
   sleep "$seconds"
 }
 
+# Types a text with a mark, then lets Orca echo its last letter.
+type_text() {
+  mark "typed $1"
+  xdotool type --delay 120 "$1"
+  sleep 1
+}
+
 # Presses Tab (unmarked, before a journey) until Orca says something that matches the pattern,
 # at most the given times.
 tab_until() {
@@ -235,8 +242,7 @@ fi
 # tab: Milano searched, then Tab after Tab.
 start_program
 begin_journey tab
-mark "typed Milano"
-xdotool type --delay 120 Milano
+type_text Milano
 press 5 "Enter, the search and its reading" Return
 for ((i = 1; i <= 12; i++)); do
   press 1.5 "Tab $i" Tab
@@ -273,8 +279,7 @@ end_journey
 # failed-search: a city the fake service does not know.
 start_program
 begin_journey failed-search
-mark "typed Atlantide"
-xdotool type --delay 120 Atlantide
+type_text Atlantide
 press 6 "Enter, the search" Return
 end_journey
 
