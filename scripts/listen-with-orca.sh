@@ -164,14 +164,16 @@ type_text() {
 # Presses Tab (unmarked, before a journey) until Orca says something that matches the pattern,
 # at most the given times.
 tab_until() {
-  local pattern="$1" most="$2" from i
+  local pattern="$1" most="$2" first from i
+  first=$(log_size)
   for ((i = 0; i < most; i++)); do
     from=$(log_size)
     xdotool key Tab
     sleep 1
     utterances_between "$from" | grep -q -- "$pattern" && return 0
   done
-  echo "after $most Tabs Orca had not said \"$pattern\"" >&2
+  echo "after $most Tabs Orca had not said \"$pattern\"; it said:" >&2
+  utterances_between "$first" >&2
   exit 1
 }
 
@@ -253,20 +255,20 @@ end_journey
 # review (KP_Add pressed twice quickly; Orca takes the first press as "say all" of the focused
 # object, the second as "speak entire window using flat review").
 start_program Milano
-tab_until "^Cerca un" 4
+tab_until "^Cerca un" 15
 begin_journey read-window-search
 press 8 "KP_Add twice: read the window" KP_Add KP_Add
 end_journey
 
 start_program Milano
-tab_until "IMPOSTAZIONI" 6
+tab_until "IMPOSTAZIONI" 15
 begin_journey read-window-settings
 press 8 "KP_Add twice: read the window" KP_Add KP_Add
 end_journey
 
 # poll-and-failure: Milano polled every 5 s, the focus in the search box.
 start_program Milano 5
-tab_until "^Cerca un" 4
+tab_until "^Cerca un" 15
 begin_journey poll-and-failure
 mark "waiting 7 s for a poll"
 sleep 7
