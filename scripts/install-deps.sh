@@ -13,8 +13,9 @@ packages=(
   # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
   xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox
-  # a desktop session's buses, for what reaches screen readers
-  dbus at-spi2-core
+  # a desktop session's buses, for what reaches screen readers, and the Orca screen reader that
+  # scripts/listen-with-orca.sh listens with
+  dbus at-spi2-core orca
   # fuzzing: clang with libFuzzer and the sanitizer run-times
   clang-14 libclang-rt-14-dev
   # the Windows build and its tests under Wine (scripts/windows-sdk.sh, scripts/test-windows.sh)
