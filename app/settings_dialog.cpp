@@ -40,20 +40,15 @@ ThemedLabel* add_label(QBoxLayout* stack, QWidget* parent, const QString& text, 
 }
 
 // A section of the dialog: a transparent frame with a bold heading and a hint under it.
-struct Section {
-    QVBoxLayout* stack;
-    ThemedLabel* heading;
-};
-
-Section add_section(QBoxLayout* main_stack, QWidget* main_frame, const QString& heading, const QString& hint,
-                    int hint_size)
+QVBoxLayout* add_section(QBoxLayout* main_stack, QWidget* main_frame, const QString& heading, const QString& hint,
+                         int hint_size)
 {
     auto* frame = new ThemedFrame(main_frame);
     pack(main_stack, frame, {24, 8, 24, 8});
     auto* stack = bare_layout<QVBoxLayout>(frame);
-    ThemedLabel* heading_label = add_label(stack, frame, heading, TEXT_COLOR, 15, true);
+    add_label(stack, frame, heading, TEXT_COLOR, 15, true);
     add_label(stack, frame, hint, SECONDARY_TEXT, hint_size, false, {0, 2, 0, 6});
-    return {stack, heading_label};
+    return stack;
 }
 
 // Two radio buttons side by side for `value`: the first enabled, the second shown disabled.
@@ -120,8 +115,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
               14, false);
 
     QVBoxLayout* city = add_section(main_stack, main_frame, "📍  Città predefinita",
-                                    "Città da caricare all'avvio dell'applicazione", 12)
-                            .stack;
+                                    "Città da caricare all'avvio dell'applicazione", 12);
     EntryStyle entry_style{PANEL_COLOR_2, BORDER_COLOR, TEXT_COLOR};
     entry_style.height = 38;
     entry_style.corner_radius = 9;
@@ -135,14 +129,12 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
     pack(city, city_entry_, {}, 0, Qt::AlignLeft);
 
     QVBoxLayout* language = add_section(main_stack, main_frame, "🌐  Lingua dell'interfaccia e della voce",
-                                        "Seleziona la lingua per l'interfaccia e gli annunci vocali", 13)
-                                .stack;
+                                        "Seleziona la lingua per l'interfaccia e gli annunci vocali", 13);
     add_choice(language, "Lingua dell'interfaccia e della voce", language_, {"Italiano", "italiano"},
                {"English", "inglese"});
 
-    const Section update_section = add_section(main_stack, main_frame, "⏱  Tempo di aggiornamento",
-                                               "Seleziona l'intervallo di tempo per il controllo automatico", 13);
-    QVBoxLayout* update = update_section.stack;
+    QVBoxLayout* update = add_section(main_stack, main_frame, "⏱  Tempo di aggiornamento",
+                                      "Seleziona l'intervallo di tempo per il controllo automatico", 13);
     QStringList labels;
     for (const UpdateInterval& interval : UPDATE_INTERVALS)
         labels << QString::fromUtf8(interval.label.data(), static_cast<qsizetype>(interval.label.size()));
@@ -151,18 +143,19 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
     combo_style.font = themed_font(13);
     update_combo_ = new ThemedComboBox(update->parentWidget(), labels, combo_style);
     update_combo_->setObjectName("settings_update_combo");
-    // Named by its heading for screen readers; the chosen interval stays its value. Linux's
-    // accessibility bus gives a combo box's text as its name, and its label through the
-    // heading's "labelled by" relation instead.
+    // Named by its heading for screen readers; the chosen interval stays its value. On Linux's
+    // accessibility bus Qt gives a combo box's text as its name, and Orca speaks a label in
+    // place of that text, so the heading comes as its description instead.
     update_combo_->setAccessibleName("Tempo di aggiornamento");
-    update_section.heading->setBuddy(update_combo_);
+#ifndef Q_OS_WIN
+    update_combo_->setAccessibleDescription("Tempo di aggiornamento");
+#endif
     const std::string_view shown = interval_label(in_force.update_interval);
     update_combo_->setCurrentText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     pack(update, update_combo_, {}, 0, Qt::AlignLeft);
 
     QVBoxLayout* voice = add_section(main_stack, main_frame, "🔊  Tipo di voce",
-                                     "Seleziona il tipo di voce per gli annunci vocali", 13)
-                             .stack;
+                                     "Seleziona il tipo di voce per gli annunci vocali", 13);
     add_choice(voice, "Tipo di voce", voice_, {"Voce femminile", "femminile"}, {"Voce maschile", "maschile"});
 
     auto* buttons_frame = new ThemedFrame(main_frame);

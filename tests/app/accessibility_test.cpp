@@ -138,10 +138,8 @@ TEST_F(WindowTest, TheDialogsControlsAreNamedByTheirHeadings)
     auto& interval = named<ThemedComboBox>(*settings, "settings_update_combo");
     EXPECT_EQ(interval.accessibleName(), "Tempo di aggiornamento");
     EXPECT_EQ(accessible(&interval, QAccessible::Value), "30 secondi");
-    // Linux's accessibility bus names a combo box by its text, so the heading labels it.
-    const auto labels = QAccessible::queryAccessibleInterface(&interval)->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "⏱  Tempo di aggiornamento");
+    // Linux's accessibility bus names a combo box by its text, so the heading is its description.
+    EXPECT_EQ(accessible(&interval, QAccessible::Description), "Tempo di aggiornamento");
     std::vector<QString> groups;
     for (auto* radio : settings->findChildren<ThemedRadioButton*>()) {
         groups.push_back(accessible(radio->parentWidget(), QAccessible::Name));
