@@ -12,11 +12,23 @@ namespace {
 constexpr int FOCUS_MARK_WIDTH = 2;
 
 // Qt offers a frame to assistive technology as a bordered window ("frame" on Linux), which
-// screen readers take for the window itself; a themed frame is a group.
+// screen readers take for the window itself; a themed frame is a group. A frame that Tab
+// stops at is a section: Orca reads a focused section by its name and description, where it
+// would read every label of a focused group before them.
+class FrameInterface : public QAccessibleWidget {
+public:
+    explicit FrameInterface(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->focusPolicy() & Qt::TabFocus ? QAccessible::Section : QAccessible::Grouping;
+    }
+};
+
 QAccessibleInterface* frame_as_group(const QString& class_name, QObject* object)
 {
     if (class_name == QLatin1String("ThemedFrame") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+        return new FrameInterface(static_cast<QWidget*>(object));
     return nullptr;
 }
 

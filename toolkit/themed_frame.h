@@ -6,7 +6,8 @@
 // A frame that paints itself as a rounded rectangle with a fill and a border. A
 // "transparent" fill paints nothing, so the parent shows through around the children.
 // Assistive technology sees every themed frame as a group (a panel of the window, never a
-// window of its own), named by its accessible name where it has one.
+// window of its own), or as a section when Tab stops at it, named by its accessible name
+// where it has one.
 class ThemedFrame : public QFrame {
     Q_OBJECT
 

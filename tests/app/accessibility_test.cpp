@@ -77,10 +77,14 @@ TEST_F(WindowTest, PanelsAreNamedGroupsThatTabReachesAfterTheHeaderInReadingOrde
     EXPECT_EQ(stops, (std::vector<QString>{"search box", "CERCA", "⚙  IMPOSTAZIONI", "Meteo attuale", "Previsioni",
                                            "Ultima variazione", "Informazioni località", "Stato aggiornamento",
                                            "Crediti"}));
-    // No frame reaches assistive technology as a window of its own.
-    for (ThemedFrame* frame : w.findChildren<ThemedFrame*>())
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Grouping)
+    // No frame reaches assistive technology as a window of its own: the stops of Tab are
+    // sections, the other frames groups.
+    for (ThemedFrame* frame : w.findChildren<ThemedFrame*>()) {
+        const bool stop = frame->focusPolicy() & Qt::TabFocus;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(),
+                  stop ? QAccessible::Section : QAccessible::Grouping)
             << frame->objectName().toStdString();
+    }
 
     w._open_settings();
     auto* settings = w.findChild<SettingsDialog*>();
