@@ -50,19 +50,6 @@ std::string named_value_in_words(const std::string& shown)
                                       : shown.substr(0, space + 1) + value_in_words(shown.substr(space + 1));
 }
 
-std::string trend_words(Trend trend)
-{
-    switch (trend) {
-    case Trend::rising:
-        return ", in aumento";
-    case Trend::falling:
-        return ", in diminuzione";
-    case Trend::steady:
-        break;
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string value_in_words(const std::string& shown)
@@ -140,9 +127,10 @@ std::string variations_description(const ChangeList& changes, const nlohmann::js
             continue;
         const auto [old_text, new_text] =
             format_display_values(change->key, change->old_value, change->new_value, units);
+        const Trend trend = variation_trend(change->key, change->old_value, change->new_value);
+        // A steady arrow beside a changed value (the wind direction) adds nothing to say.
         sentences.push_back(std::string(row.name) + ": da " + value_in_words(old_text) + " a " +
-                            value_in_words(new_text) +
-                            trend_words(variation_trend(change->key, change->old_value, change->new_value)));
+                            value_in_words(new_text) + (trend == Trend::steady ? "" : ", " + trend_words(trend)));
     }
     return joined(sentences);
 }

@@ -83,6 +83,19 @@ std::string trend_arrow(Trend trend)
     return "—";
 }
 
+std::string trend_words(Trend trend)
+{
+    switch (trend) {
+    case Trend::rising:
+        return "in aumento";
+    case Trend::falling:
+        return "in diminuzione";
+    case Trend::steady:
+        break;
+    }
+    return "invariato";
+}
+
 std::string variation_value_text(const std::string& old_text, const std::string& new_text)
 {
     return old_text + "  →  " + new_text;

@@ -52,5 +52,8 @@ Trend variation_trend(const std::string& key, const nlohmann::json& old_value, c
 // "↑", "↓" or "—".
 std::string trend_arrow(Trend trend);
 
+// The arrow in words, as screen readers say it: "in aumento", "in diminuzione" or "invariato".
+std::string trend_words(Trend trend);
+
 // A row's value text: "{old}  →  {new}".
 std::string variation_value_text(const std::string& old_text, const std::string& new_text);

@@ -18,32 +18,26 @@ constexpr int ARROW_WIDTH = 24;
 constexpr int SMALLEST_VALUE_SIZE = 9;
 const char* const NO_VALUE = "—";
 
-// The arrow's colour and what screen readers say of it.
-struct TrendLook {
-    const char* color;
-    const char* description;
-};
-
-TrendLook trend_look(Trend trend)
+const char* trend_color(Trend trend)
 {
     switch (trend) {
     case Trend::rising:
-        return {GREEN, "in aumento"};
+        return GREEN;
     case Trend::falling:
-        return {RED, "in diminuzione"};
+        return RED;
     case Trend::steady:
         break;
     }
-    return {SECONDARY_TEXT, "invariato"};
+    return SECONDARY_TEXT;
 }
 
 void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const QString& value, Trend trend)
 {
-    const TrendLook look = trend_look(trend);
     value_label->setText(value);
     arrow->setText(QString::fromStdString(trend_arrow(trend)));
-    arrow->set_text_color(look.color);
-    arrow->setAccessibleDescription(look.description);
+    arrow->set_text_color(trend_color(trend));
+    // What screen readers say of the arrow.
+    arrow->setAccessibleDescription(QString::fromStdString(trend_words(trend)));
 }
 
 }  // namespace
