@@ -1,10 +1,8 @@
 #include "app/main_window.h"
 
-#include "core/json_member.h"
 #include "core/palette.h"
 #include "core/paths.h"
 #include "core/precise_timer.h"
-#include "monitor/readings.h"
 #include "panels/current_weather_panel.h"
 #include "panels/day_night_palette.h"
 #include "panels/footer_panel.h"
@@ -99,18 +97,13 @@ void Brivola::_connect_monitor()
     connect(monitor_, &WeatherMonitor::default_city_changed, this, &Brivola::_search_soon);
 }
 
-void Brivola::_show_reading(const WeatherResponse& weather, const ChangeList& changes, bool night)
+void Brivola::_show_reading(const WeatherResponse& weather, const nlohmann::json& daily, const std::string& data_time,
+                            const ChangeList& changes, bool night)
 {
-    const nlohmann::json& current_block = weather["current"];
-    const nlohmann::json& units = weather["current_units"];
-    const nlohmann::json& daily_block = member_or_null(weather, "daily");
-    const nlohmann::json daily = daily_block.is_object() ? daily_block : nlohmann::json::object();
-    // The monitor shows only readings whose time can be read.
-    const std::string data_time = data_time_text(current_block).value_or("");
     const Location& place = monitor_->location().value();
-    current_panel_->_update_current_weather(current_block, data_time, daily, place, night);
+    current_panel_->_update_current_weather(weather["current"], data_time, daily, place, night);
     current_panel_->_update_forecast(weather);
-    variations_panel_->_update_variations(changes, units, data_time);
+    variations_panel_->_update_variations(changes, weather["current_units"], data_time);
     _apply_night_mode(night);
     footer_->_update_location_info(place);
 }

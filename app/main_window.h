@@ -47,7 +47,8 @@ private:
     // Ties what the panels ask for and what the monitor tells, in one place.
     void _connect_monitor();
     // A new reading in every panel, recoloured for day or night.
-    void _show_reading(const WeatherResponse& weather, const ChangeList& changes, bool night);
+    void _show_reading(const WeatherResponse& weather, const nlohmann::json& daily, const std::string& data_time,
+                       const ChangeList& changes, bool night);
     void _show_clock(const ClockTick& tick);
     // Puts `city` in the search box and searches for it a moment later.
     void _search_soon(const QString& city);

@@ -51,11 +51,6 @@ void WeatherMonitor::_set_status(const QString& text)
     emit status_changed(text);
 }
 
-void WeatherMonitor::_set_searching(bool searching)
-{
-    emit searching_changed(searching);
-}
-
 void WeatherMonitor::_close()
 {
     running_ = false;
@@ -69,7 +64,7 @@ void WeatherMonitor::_start_search(const QString& city_text)
     if (city.empty() || loading_)
         return;
     loading_ = true;
-    _set_searching(true);
+    emit searching_changed(true);
     _set_status("Ricerca località in corso...");
     try {
         start_background([alive = alive_, city] { _search_worker(alive, city); });
@@ -110,7 +105,7 @@ void WeatherMonitor::_accept_new_location(const Location& found, const WeatherRe
     // Processing clears `loading` itself; clearing it again here would also clear it for a
     // poll that an interval of 0 has started meanwhile.
     _process_weather(weather, true);
-    _set_searching(false);
+    emit searching_changed(false);
 }
 
 void WeatherMonitor::_show_error(const QString& message, bool retry)
@@ -119,7 +114,7 @@ void WeatherMonitor::_show_error(const QString& message, bool retry)
     night_mode_ = false;
     _cancel_countdown();
     next_update_seconds_ = 0;
-    _set_searching(false);
+    emit searching_changed(false);
     _set_status(message);
     emit failure_shown(message);
     if (retry)
@@ -223,7 +218,7 @@ void WeatherMonitor::_process_weather(const WeatherResponse& weather, bool force
         const SunTimes sun = first_sun_times(daily);
         sunrise_time_ = sun.sunrise;
         sunset_time_ = sun.sunset;
-        emit reading_shown(weather, changes, night_mode_);
+        emit reading_shown(weather, daily, data_time, changes, night_mode_);
         _set_status(status);
         previous_current_ = current_block;
         if (!changes.empty())

@@ -83,8 +83,10 @@ signals:
     void searching_changed(bool searching);
     // A looked-up place was accepted; its reading follows.
     void location_accepted();
-    // A new reading to show, its changes since the previous one, and whether it is night.
-    void reading_shown(const WeatherResponse& weather, const ChangeList& changes, bool night);
+    // A new reading to show with its daily block (an empty object when it has none) and the
+    // text of its time, its changes since the previous one, and whether it is night.
+    void reading_shown(const WeatherResponse& weather, const nlohmann::json& daily, const std::string& data_time,
+                       const ChangeList& changes, bool night);
     void status_changed(const QString& text);
     // A failed search or poll, shown as the status: told once, for assistive technology.
     void failure_shown(const QString& message);
@@ -106,7 +108,6 @@ private:
     static void _post(const std::shared_ptr<Alive>& alive, std::function<void(WeatherMonitor&)> action);
     void _cancel_countdown();
     void _set_status(const QString& text);
-    void _set_searching(bool searching);
 
     Settings settings_;
     std::optional<Location> location_;
