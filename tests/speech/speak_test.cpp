@@ -115,9 +115,10 @@ TEST_F(SpeakTest, SynthesisesTheTextAndPlaysTheNewFile)
     const std::string text = "Aggiornamento meteo. L'umidità è aumentata, più vento da 180° a 200°.";
 
     EXPECT_EQ(speak_and_report(text), "");
+    // Named relative to Piper's working folder, the piper folder.
     EXPECT_EQ(read_lines(piper_dir / "piper_args.txt"),
-              (Lines{"--model", (piper_dir / "it_IT-serena-medium.onnx").string(), "--output_file",
-                     output.string(), "--length-scale", "1.15"}));
+              (Lines{"--model", "it_IT-serena-medium.onnx", "--output_file", "../response.wav", "--length-scale",
+                     "1.15"}));
     EXPECT_EQ(fs::path(read_file(piper_dir / "piper_cwd.txt")), fs::canonical(piper_dir));
     EXPECT_EQ(read_file(piper_dir / "piper_stdin.bin"), text);
     EXPECT_EQ(read_lines(player_log), Lines{output.string() + "\t" + text});
