@@ -20,9 +20,12 @@ namespace {
 #ifdef Q_OS_WIN
 using Handle = HMODULE;
 
+// From the program's folder or the system folder only: the default search also looks in the
+// current folder and on PATH, where any libcurl.dll would be loaded into the program.
 Handle open_library(std::string& error)
 {
-    const Handle handle = LoadLibraryW(L"libcurl.dll");
+    const Handle handle =
+        LoadLibraryExW(L"libcurl.dll", nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!handle)
         error = "libcurl.dll (codice " + std::to_string(GetLastError()) + ")";
     return handle;

@@ -1,7 +1,8 @@
 // On Windows, libcurl is libcurl.dll, loaded at the first request and found beside the program.
 // The build puts this test twice: beside a copy of libcurl.dll, where a request goes through
-// it, and in a folder without one, where a request fails with one clear line. Each case skips
-// itself where the other belongs. With BRIVOLA_FAKE_SERVICE set to the address of the fake
+// it, and in a folder without one, where a request fails with one clear line, though it is
+// started from the first folder: the current folder is not searched. Each case skips itself
+// where the other belongs. With BRIVOLA_FAKE_SERVICE set to the address of the fake
 // service (run by scripts/test-windows.sh on the same machine) and BRIVOLA_FAKE_SERVICE_CA to
 // its test CA, the request is a real lookup over HTTPS, checked by Windows' own TLS.
 #include "weather/service_client.h"
