@@ -20,6 +20,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   # the Windows build and its tests under Wine (scripts/windows-sdk.sh, scripts/test-windows.sh)
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools googletest wine64
+  # the Windows installer and portable archive (scripts/package-windows.sh), and the reader of
+  # the program's resources that checks them
+  nsis zip icoutils
   # the package check: the validators of the desktop entry and the metainfo, and what cpack
   # finds the package's library dependencies with
   desktop-file-utils appstream dpkg-dev file
