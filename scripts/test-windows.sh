@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Windows program and the test programs that need no Linux-only tool with MinGW-w64
 # against the Windows SDK (scripts/windows-sdk.sh), runs the tests under Wine with Qt's
-# offscreen platform, lays out the Windows install folder as a Windows user gets it, and starts
-# the program from it on an Xvfb display with Qt's windows platform: its window must map
-# titled "Brivola", with its icon, laid out as on Linux. Ends with ctest's closing line.
+# offscreen platform, then on an Xvfb display with Qt's windows platform the layout and the
+# search box's drawing; makes the installer and the portable archive (scripts/package-windows.sh)
+# and tries them as a user would (scripts/test-windows-installer.sh): installed, started (its
+# window must map titled "Brivola", with its icon), upgraded and uninstalled. Ends with
+# ctest's closing line.
 # Usage: scripts/test-windows.sh [build folder, default build-windows]   (as root, Debian 12)
 #
 # Where the SDK is not made yet and the Qt archive of ../shared/windows-sdk/ is missing, making
@@ -45,6 +47,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build"
 say "built ($((SECONDS - started)) s)"
 
+# Stand-ins where the real programs are: the speech test's stand-in as Windows PowerShell in
+# the system folder (its piper.exe is in the test's own program folder).
+cp "$build/tests/speech/windows_stand_in.exe" "$WINEPREFIX/drive_c/windows/system32/WindowsPowerShell/v1.0/powershell.exe"
+
 # The fake service of the Linux test build answers the request that goes through libcurl.dll.
 linux_build=build-tests
 [[ -f $linux_build/CMakeCache.txt ]] || cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -61,45 +67,23 @@ export BRIVOLA_FAKE_SERVICE_CA
 (cd "$build" && ctest --output-on-failure --timeout 120) | tee "$build/ctest.log"
 grep -q '^100% tests passed' "$build/ctest.log" || fail "a Windows test failed"
 
-# The install folder as a Windows user has it: cmake --install, then what windeployqt would
-# add (Qt's DLLs, the windows platform plugin, the icon reader, the MinGW run-time) and
-# libcurl.dll, all beside brivola.exe.
-install_folder="$PWD/$build/Brivola"
-rm -rf "$install_folder"
-cmake --install "$build" --prefix "$install_folder" >/dev/null
-for dll in Qt6Core Qt6Gui Qt6Widgets libstdc++-6 libgcc_s_seh-1 libwinpthread-1; do
-  cp "$sdk/qt/bin/$dll.dll" "$install_folder/"
-done
-mkdir -p "$install_folder/platforms" "$install_folder/imageformats"
-cp "$sdk/qt/plugins/platforms/qwindows.dll" "$install_folder/platforms/"
-cp "$sdk/qt/plugins/imageformats/qico.dll" "$install_folder/imageformats/"
-cp "$sdk/curl/bin/libcurl.dll" "$install_folder/"
-say "install folder laid out in $install_folder"
-
-# On a display, with the windows platform plugin: the layout check, then the installed
-# program itself, with nothing on the search path.
+# On a display, with the windows platform plugin: the layout check, and the search box's
+# placeholder drawn while the box is empty and without the focus, hidden while it has it.
 # shellcheck disable=SC2016 # expanded by the inner shell
 on_display='
   set -u
   BRIVOLA_TEST_PLATFORM=windows "$0" "$1/tests/app/window_layout_test.exe" || exit 1
-  env -u WINEPATH "$0" "$2/brivola.exe" >"$1/brivola-wine.log" 2>&1 &
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Brivola\$" | head -n 1)
-  if [[ -z $window ]]; then
-    import -window root "$1/window-wine-failed.png"
-    echo "no window titled Brivola was mapped within 60 s (the screen: $1/window-wine-failed.png)" >&2
-    exit 1
-  fi
-  sleep 3
-  import -window "$window" "$1/window-wine.png"
-  size=$(xwininfo -id "$window" | awk "/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { print w \"x\" h }")
-  [[ $size == 1100x745 ]] || { echo "the window is $size, not 1100x745" >&2; exit 1; }
-  xprop -id "$window" _NET_WM_ICON | grep -q "=" || { echo "the window has no icon" >&2; exit 1; }
+  BRIVOLA_TEST_PLATFORM=windows "$0" "$1/tests/toolkit/toolkit_test.exe" --gtest_filter="*EntryPlaceholder*" || exit 1
   /usr/lib/wine/wineserver -k
   exit 0'
 # Wine's desktop process, started without a display for the tests, would keep every window
 # of this prefix off the screen: the server and its processes start again on the display.
 /usr/lib/wine/wineserver -k && /usr/lib/wine/wineserver -w
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$on_display" "$wine" "$PWD/$build" "$install_folder" ||
-  fail "the program under Wine"
-say "the installed brivola.exe mapped its 1100x745 window with its icon: $build/window-wine.png"
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$on_display" "$wine" "$PWD/$build" ||
+  fail "the windows platform's tests"
+say "the window's layout and the search box's placeholder hold on Qt's windows platform"
+
+bash scripts/package-windows.sh "$build"
+xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/test-windows-installer.sh "$build" ||
+  fail "the installer under Wine"
 say "passed in $((SECONDS - started)) s"
