@@ -43,7 +43,8 @@ TEST_F(MonitorTest, ANewReadingWithTwoChangesIsSpokenThroughPiper)
     service.queue_weather(FakeOpenMeteo::weather({{"time", "2025-03-09T14:15"}, {"temperature_2m", 13.1},
                                                   {"wind_direction_10m", 200}}));
     const fs::path player_log = players.path() / "player_log.txt";
-    EXPECT_TRUE(wait_for([&] { return fs::exists(player_log); }));
+    // The player makes its log before it writes the line: wait for the whole line.
+    EXPECT_TRUE(wait_for([&] { return read_file(player_log).ends_with('\n'); }));
 
     const std::string expected =
         "Aggiornamento meteo. La temperatura è aumentata da 12.3 a 13.1 gradi. "
