@@ -2,6 +2,7 @@
 
 #include "core/background_work.h"
 #include "core/paths.h"
+#include "speech/espeak.h"
 #include "speech/output_file.h"
 #include "speech/piper.h"
 #include "speech/sound_player.h"
@@ -56,6 +57,36 @@ std::chrono::milliseconds player_time_limit(const std::filesystem::path& wav, co
     return length ? *length + limits.player_margin : limits.player_unknown_length;
 }
 
+// The work file, made ready for a new sound: its folder made, the previous sound deleted.
+std::filesystem::path fresh_output_file(const std::filesystem::path& base)
+{
+    const std::filesystem::path output = speech_output_file(base);
+    make_folder(output.parent_path());
+    remove_file(output);
+    return output;
+}
+
+// Where the Piper program is missing. On Linux the system's Italian voice, espeak-ng, speaks
+// instead, into the same work file and through the same player, and one line says so; where
+// there is no espeak-ng, and on Windows, the announcement is dropped with one line.
+void speak_without_piper(const std::string& text, const std::filesystem::path& base,
+                         const std::filesystem::path& piper_program, std::ostream& report,
+                         const SpeechTimeLimits& limits)
+{
+#ifndef Q_OS_WIN
+    const std::filesystem::path espeak = find_espeak();
+    if (!espeak.empty()) {
+        const std::filesystem::path output = fresh_output_file(base);
+        run_espeak(espeak, output, text, limits.piper);
+        report << "Piper non trovato in " << utf8(piper_program) << ": l'annuncio è letto da espeak-ng"
+               << std::endl;
+        play_wav_to_end(output, player_time_limit(output, limits));
+        return;
+    }
+#endif
+    report << "Errore TTS: Piper non trovato: " << utf8(piper_program) << std::endl;
+}
+
 // One announcement from the checks to the end of playback; the caller holds the turn.
 void speak_in_turn(const std::string& text, const std::filesystem::path& install_dir, std::ostream& report,
                    const SpeechTimeLimits& limits)
@@ -67,16 +98,14 @@ void speak_in_turn(const std::string& text, const std::filesystem::path& install
         const std::filesystem::path model = piper_dir / VOICE_MODEL_NAME;
 
         if (!file_exists(program)) {
-            report << "Errore TTS: Piper non trovato: " << utf8(program) << std::endl;
+            speak_without_piper(text, base, program, report, limits);
             return;
         }
         if (!file_exists(model)) {
             report << "Errore TTS: modello non trovato: " << utf8(model) << std::endl;
             return;
         }
-        const std::filesystem::path output = speech_output_file(base);
-        make_folder(output.parent_path());
-        remove_file(output);
+        const std::filesystem::path output = fresh_output_file(base);
         const PiperRun run = run_piper(program, model, output, text, limits.piper);
         if (!run.succeeded) {
             report << "Errore Piper:\n" << run.standard_error << std::endl;

@@ -8,12 +8,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -212,6 +215,76 @@ TEST_F(SpeakTest, AProgramThatNeverEndsIsKilledAndTheNextAnnouncementIsSpoken)
         EXPECT_EQ(speak_and_report("successivo"), "") << c.folder;
         EXPECT_EQ(read_lines(player_log), Lines{output.string() + "\tsuccessivo"}) << c.folder;
     }
+}
+
+// The system's espeak-ng, found before a test puts its own folder alone on PATH.
+const fs::path SYSTEM_ESPEAK = qstring_to_path(QStandardPaths::findExecutable("espeak-ng"));
+
+// Where Piper is missing, espeak-ng speaks into the same work file, through the same player:
+// the real espeak-ng where it is installed (its rows are skipped with a line where it is not),
+// or a stand-in that does what espeak-ng does when it cannot write its file: says so on
+// standard error, writes nothing and exits 0.
+TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
+{
+    enum class Espeak { system, cannot_write, none };
+    const std::string piper = (piper_dir / "piper").string();
+    const std::string spoken = "Piper non trovato in " + piper + ": l'annuncio è letto da espeak-ng\n";
+    const std::string no_sound = "Errore TTS: espeak-ng non ha scritto un suono in " + output.string();
+    const struct { const char* name; Espeak espeak; bool with_piper; std::string text, report; } cases[] = {
+        {"a sentence", Espeak::system, false, "Aggiornamento meteo. La temperatura è scesa di 2 gradi.", spoken},
+        {"accented letters", Espeak::system, false, "Più città, perché l'umidità è già alta.", spoken},
+        {"an empty text", Espeak::system, false, "", no_sound + "\n"},
+        {"a work file it cannot write", Espeak::cannot_write, false, "testo",
+         no_sound + ": Can't write to: '" + output.string() + "'\n"},
+        {"no espeak-ng", Espeak::none, false, "testo", "Errore TTS: Piper non trovato: " + piper + "\n"},
+        {"Piper present", Espeak::system, true, "testo", ""},
+    };
+    const fs::path espeak = players.path() / "espeak-ng";
+    for (const auto& c : cases) {
+        if (c.espeak == Espeak::system && SYSTEM_ESPEAK.empty()) {
+            std::cout << "espeak-ng is not installed: \"" << c.name << "\" skipped" << std::endl;
+            continue;
+        }
+        fs::remove(espeak);
+        fs::remove(piper_dir / "piper");
+        fs::remove(player_log);
+        if (c.espeak == Espeak::system)
+            fs::create_symlink(SYSTEM_ESPEAK, espeak);
+        if (c.espeak == Espeak::cannot_write) {
+            // Shell built-ins only: PATH holds nothing else.
+            write_file(espeak, "#!/bin/sh\n"
+                               "echo \"$@\" > \"${0%/*}/espeak_args.txt\"\n"
+                               "while read -r line; do :; done\n"
+                               "echo \"Can't write to: '$7'\" >&2\n");
+            fs::permissions(espeak, fs::perms::owner_all);
+        }
+        if (c.with_piper)
+            fs::copy_file(FAKE_PIPER, piper_dir / "piper");
+        write_file(output, "vecchio");
+
+        EXPECT_EQ(speak_and_report(c.text), c.report) << c.name;
+        const std::string played = read_file(player_log);
+        if (c.with_piper) {
+            EXPECT_EQ(played, output.string() + "\t" + c.text + "\n") << c.name;
+        } else if (c.report == spoken) {
+            // What espeak-ng itself makes of the text given on its command line: accented
+            // letters reached it intact. Italian speech takes some 60 ms a letter.
+            QProcess reference;
+            reference.start(path_to_qstring(SYSTEM_ESPEAK),
+                            {"-v", "it+f3", "-w", path_to_qstring(root.path() / "reference.wav"), QString::fromStdString(c.text)});
+            ASSERT_TRUE(reference.waitForFinished()) << c.name;
+            EXPECT_EQ(read_file(output), read_file(root.path() / "reference.wav")) << c.name;
+            const auto length = wav_duration(output).value_or(0ms);
+            EXPECT_GT(length, c.text.size() * 30ms) << c.name;
+            EXPECT_LT(length, c.text.size() * 150ms) << c.name;
+            EXPECT_TRUE(played.starts_with(output.string() + "\t")) << c.name << ": " << played;
+            EXPECT_EQ(played.find("INVALID"), std::string::npos) << c.name << ": " << played;
+        } else {
+            EXPECT_EQ(played, "") << c.name;
+        }
+    }
+    if (fs::exists(players.path() / "espeak_args.txt"))
+        EXPECT_EQ(read_file(players.path() / "espeak_args.txt"), "-v it+f3 -b 1 --stdin -w " + output.string() + "\n");
 }
 
 TEST(PowershellPlayCommand, QuotesThePathSoItCannotBeReadAsCode)
