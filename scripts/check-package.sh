@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user gets it: validates the desktop entry and
-# the metainfo, installs the package with apt (so its dependencies resolve), starts the
-# installed `brivola` command on an Xvfb display until its window is mapped, then removes the
-# package and whatever its installation pulled in, leaving the machine as it was.
+# the metainfo, checks that it recommends espeak-ng and a sound player, installs the package
+# with apt (so its dependencies resolve), starts the installed `brivola` command on an Xvfb
+# display until its window is mapped, then removes the package and whatever its installation
+# pulled in, leaving the machine as it was.
 # Usage: scripts/check-package.sh   (as root; builds in build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,11 @@ rm -f "$build"/brivola_*.deb
 debs=("$build"/brivola_*.deb)
 [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "cpack made no single brivola_*.deb in $build"
 deb="$PWD/${debs[0]}"
+# A desktop install speaks: espeak-ng's Italian voice where Piper is missing, and a player.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in "espeak-ng" "pipewire-bin | pulseaudio-utils | alsa-utils"; do
+  grep -qF -- "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted: Recommends: $recommends"
+done
 done_step "built $(basename "$deb")"
 
 # The package is removed on every way out once it is installed, with the packages that its

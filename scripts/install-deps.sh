@@ -10,9 +10,11 @@ packages=(
   # run: time zones, certificates, fonts (the theme's Roboto comes with the program; Caladea
   # stands in for Cambria; DejaVu and Noto Color Emoji draw the symbols, Symbola draws ⓘ)
   tzdata ca-certificates fonts-dejavu-core fonts-noto-color-emoji fonts-crosextra-caladea fonts-symbola
+  # the Italian voice that speaks on Linux where Piper is missing
+  espeak-ng
   # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
-  xvfb x11-utils xdotool imagemagick python3-pil espeak-ng sox
+  xvfb x11-utils xdotool imagemagick python3-pil sox
   # a desktop session's buses, for what reaches screen readers, and the Orca screen reader that
   # scripts/listen-with-orca.sh listens with
   dbus at-spi2-core orca
