@@ -39,6 +39,17 @@ void finish_within(QProcess& process, std::chrono::milliseconds limit, const std
     throw std::runtime_error(name + " non è terminato entro " + seconds_text(limit) + " ed è stato interrotto");
 }
 
+void run_with_input(QProcess& process, const std::string& text, std::chrono::milliseconds limit,
+                    const std::string& name)
+{
+    process.start();
+    if (!process.waitForStarted(-1))
+        throw std::runtime_error("impossibile avviare " + name + ": " + process.errorString().toStdString());
+    process.write(text.data(), static_cast<qint64>(text.size()));
+    process.closeWriteChannel();
+    finish_within(process, limit, name);
+}
+
 ChildCreation without_window(ChildCreation creation)
 {
     creation.creation_flags |= WIN_CREATE_NO_WINDOW;

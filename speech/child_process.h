@@ -16,6 +16,12 @@ class QProcess;
 // secondi ed è stato interrotto".
 void finish_within(QProcess& process, std::chrono::milliseconds limit, const std::string& name);
 
+// Starts a prepared process, writes the text to its standard input and closes it, then waits
+// for it as finish_within does. Throws std::runtime_error "impossibile avviare <name>: <reason>"
+// when it cannot be started.
+void run_with_input(QProcess& process, const std::string& text, std::chrono::milliseconds limit,
+                    const std::string& name);
+
 // Win32 process-creation values, fixed by the API (CreateProcess and STARTUPINFO), repeated here
 // so that the logic below builds and is tested on every platform.
 inline constexpr std::uint32_t WIN_CREATE_NO_WINDOW = 0x08000000;

@@ -35,12 +35,7 @@ void run_espeak(const std::filesystem::path& program, const std::filesystem::pat
     // -b 1: the text is UTF-8; --stdin: read it whole from standard input; -w: write a WAV file.
     espeak.setArguments({"-v", ESPEAK_VOICE, "-b", "1", "--stdin", "-w", path_to_qstring(output)});
     espeak.setStandardOutputFile(QProcess::nullDevice());
-    espeak.start();
-    if (!espeak.waitForStarted(-1))
-        throw std::runtime_error("impossibile avviare espeak-ng: " + espeak.errorString().toStdString());
-    espeak.write(text.data(), static_cast<qint64>(text.size()));
-    espeak.closeWriteChannel();
-    finish_within(espeak, time_limit, "espeak-ng");
+    run_with_input(espeak, text, time_limit, "espeak-ng");
 
     const std::string errors = one_line(espeak.readAllStandardError());
     if (espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0)

@@ -5,7 +5,6 @@
 
 #include <QProcess>
 
-#include <stdexcept>
 
 namespace {
 
@@ -39,12 +38,7 @@ PiperRun run_piper(const std::filesystem::path& program, const std::filesystem::
 #ifdef Q_OS_WIN
     start_without_window(piper);
 #endif
-    piper.start();
-    if (!piper.waitForStarted(-1))
-        throw std::runtime_error("impossibile avviare Piper: " + piper.errorString().toStdString());
-    piper.write(text.data(), static_cast<qint64>(text.size()));
-    piper.closeWriteChannel();
-    finish_within(piper, time_limit, "Piper");
+    run_with_input(piper, text, time_limit, "Piper");
 
     PiperRun run;
     run.succeeded = piper.exitStatus() == QProcess::NormalExit && piper.exitCode() == 0;
