@@ -1,6 +1,7 @@
 #include "monitor/forecast_text.h"
 
 #include "core/json_member.h"
+#include "monitor/panel_descriptions.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 
@@ -41,10 +42,7 @@ std::string day_text(const json& iso_date)
     return "--/--\n--";
 }
 
-const char* const MONTH_NAMES[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                                    "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
-
-// "{weekday} {day} {month}" in lower case, as a sentence names a date.
+// "{weekday} {day} {month}" in lower case, as a sentence names a date: "lunedì primo marzo".
 std::string spoken_date(const json& iso_date)
 {
     const QDate date = iso_date.is_string()
@@ -53,8 +51,8 @@ std::string spoken_date(const json& iso_date)
     if (!date.isValid())
         return "data non disponibile";
     const std::string weekday(weekday_names[static_cast<std::size_t>(date.dayOfWeek() - 1)]);
-    return QString::fromStdString(weekday).toLower().toStdString() + " " + std::to_string(date.day()) + " " +
-           MONTH_NAMES[date.month() - 1];
+    return QString::fromStdString(weekday).toLower().toStdString() + " " + day_in_words(date.day()) + " " +
+           std::string(MONTH_NAMES[static_cast<std::size_t>(date.month() - 1)]);
 }
 
 std::string description_text(const json& iso_date, const json& code, const json& max, const json& min,
@@ -62,10 +60,11 @@ std::string description_text(const json& iso_date, const json& code, const json&
 {
     const std::optional<double> high = number_value(max);
     const std::optional<double> low = number_value(min);
-    const std::string temperatures = high && low ? "massima " + format_fixed(*high, 1) + " gradi, minima " +
-                                                       format_fixed(*low, 1)
+    const std::string temperatures = high && low ? "massima " + decimal_in_words(format_fixed(*high, 1)) +
+                                                       " gradi, minima " + decimal_in_words(format_fixed(*low, 1))
                                                  : "temperature non disponibili";
-    const std::string rain = number_value(probability) ? "pioggia " + format_as_sent(probability) + " per cento"
+    const std::string rain = number_value(probability) ? "pioggia " + decimal_in_words(format_as_sent(probability)) +
+                                                             " per cento"
                                                        : "pioggia non disponibile";
     return spoken_date(iso_date) + ": " + weather_code_description(code) + ", " + temperatures + ", " + rain;
 }

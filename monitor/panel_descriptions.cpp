@@ -1,11 +1,15 @@
 #include "monitor/panel_descriptions.h"
 
 #include "monitor/variation_text.h"
+#include "weather/vocabulary.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,24 +56,80 @@ std::string named_value_in_words(const std::string& shown)
 
 }  // namespace
 
+std::string decimal_in_words(const std::string& shown)
+{
+    static const QRegularExpression decimal_point(R"((\d)\.(\d))");
+    return QString::fromStdString(shown).replace(decimal_point, R"(\1,\2)").toStdString();
+}
+
+std::string day_in_words(int day)
+{
+    return day == 1 ? "primo" : std::to_string(day);
+}
+
 std::string value_in_words(const std::string& shown)
 {
     if (shown.starts_with("--") || shown == "N/D")
         return "non disponibile";
-    std::string words = replaced(shown, "°C", " gradi");
-    words = replaced(words, "°", " gradi");
-    words = replaced(words, " %", "%");
-    words = replaced(words, "%", " per cento");
+    // The units in words, the longer symbols first: "°C" before "°", "km/h" before "km".
+    static const std::vector<std::pair<std::string, std::string>> units = [] {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const MeasurementUnit& unit : MEASUREMENT_UNITS)
+            if (std::find_if(all.begin(), all.end(), [&](const auto& u) { return u.first == unit.unit; }) == all.end())
+                all.emplace_back(unit.unit, unit.words);
+        std::stable_sort(all.begin(), all.end(),
+                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        return all;
+    }();
+    std::string words = shown;
+    for (const auto& [unit, unit_words] : units)
+        words = replaced(words, unit, " " + unit_words);
+    words = replaced(words, "  ", " ");
     words = replaced(words, " (", ", ");
     words = replaced(words, ")", "");
-    return words;
+    return decimal_in_words(words);
+}
+
+std::string text_in_words(const std::string& shown)
+{
+    QString text = QString::fromStdString(shown);
+    // Values not known yet: a date and time, a time, a number with its unit, a bare "--".
+    text.replace("--/--/---- alle --:--", "non disponibile");
+    text.replace("--:--:--", "non disponibile");
+    static const QRegularExpression blank(R"((?<![\w-])--(?: m)?(?![\w-]))");
+    text.replace(blank, "non disponibile");
+    text.replace("N/D", "non disponibile");
+    // A date as Italian says it: "01/03/2026" -> "primo marzo 2026".
+    static const QRegularExpression date(R"(\b(\d\d)/(\d\d)/(\d{4})\b)");
+    for (QRegularExpressionMatch match = date.match(text); match.hasMatch(); match = date.match(text)) {
+        const int month = match.captured(2).toInt();
+        const QString words = month >= 1 && month <= 12
+                                  ? QString::fromStdString(day_in_words(match.captured(1).toInt()) + " " +
+                                                           std::string(MONTH_NAMES[month - 1])) +
+                                        " " + match.captured(3)
+                                  : match.captured(0).replace('/', ' ');
+        text.replace(match.capturedStart(), match.capturedLength(), words);
+    }
+    // A slash between two alternatives: "Provincia/Regione", "rete/API".
+    static const QRegularExpression alternatives(R"((\p{L})/(\p{L}))");
+    text.replace(alternatives, R"(\1 o \2)");
+    // Coordinates, with five decimals on screen: Italian decimals without the trailing zeros.
+    static const QRegularExpression coordinate(R"((-?\d+)\.(\d{5})\b)");
+    for (QRegularExpressionMatch match = coordinate.match(text); match.hasMatch(); match = coordinate.match(text)) {
+        QString decimals = match.captured(2);
+        while (decimals.endsWith('0'))
+            decimals.chop(1);
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     decimals.isEmpty() ? match.captured(1) : match.captured(1) + "," + decimals);
+    }
+    return text.toStdString();
 }
 
 std::string lines_as_sentences(const std::string& text)
 {
     std::vector<std::string> lines;
     for (const QString& line : QString::fromStdString(text).split('\n', Qt::SkipEmptyParts))
-        lines.push_back(replaced(line.toStdString(), "  •  ", ", "));
+        lines.push_back(text_in_words(replaced(line.toStdString(), "  •  ", ", ")));
     return joined(lines);
 }
 
@@ -82,7 +142,7 @@ std::string current_weather_description(const CurrentWeatherTexts& texts)
                                       " e tramonta alle ore " + value_in_words(texts.sunset_time);
     return joined({
         texts.location,
-        replaced(texts.region, "  •  ", ", "),
+        text_in_words(replaced(texts.region, "  •  ", ", ")),
         "Temperatura " + value_in_words(texts.temperature) + ", " + condition,
         named_value_in_words(texts.apparent),
         named_value_in_words(texts.cloud),
@@ -96,7 +156,7 @@ std::string current_weather_description(const CurrentWeatherTexts& texts)
         "Visibilità " + value_in_words(texts.visibility),
         "Direzione vento " + value_in_words(without_arrow(texts.wind_direction)),
         sun,
-        texts.data_time.find("--") == std::string::npos ? value_in_words(texts.data_time) : "",
+        texts.data_time.find("--") == std::string::npos ? value_in_words(text_in_words(texts.data_time)) : "",
     });
 }
 
@@ -119,7 +179,7 @@ std::string variations_description(const ChangeList& changes, const nlohmann::js
 {
     if (changes.empty())
         return sentence(variation_heading(changes, data_time));
-    std::vector<std::string> sentences{"Variazioni dal dato precedente a quello del " + data_time};
+    std::vector<std::string> sentences{"Variazioni dal dato precedente a quello del " + text_in_words(data_time)};
     for (const VariationRowName& row : VARIATION_ROWS) {
         const auto change = std::find_if(changes.begin(), changes.end(),
                                          [&row](const Change& c) { return c.key == row.key; });

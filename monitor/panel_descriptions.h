@@ -12,11 +12,25 @@
 // order, in Italian words where a symbol would be read badly ("°C" as "gradi", "%" as
 // "per cento", no arrows), made from the same values as the panel's labels.
 
-// A shown value in words: "12.3°C" -> "12.3 gradi", "65 %" -> "65 per cento",
-// "sud (180°)" -> "sud, 180 gradi"; a value not yet known ("--", "N/D") -> "non disponibile".
+// Decimal points between digits as Italian reads them: "12.3" -> "12,3".
+std::string decimal_in_words(const std::string& shown);
+
+// A day of the month as a date in a sentence says it: 1 -> "primo", 15 -> "15".
+std::string day_in_words(int day);
+
+// A shown value in words: "12.3°C" -> "12,3 gradi", "65 %" -> "65 per cento",
+// "1013.2 hPa" -> "1013,2 ettopascal", "sud (180°)" -> "sud, 180 gradi"; a value not yet
+// known ("--", "N/D") -> "non disponibile". The units' words are those of MEASUREMENT_UNITS,
+// which the announcement speaks too.
 std::string value_in_words(const std::string& shown);
 
-// Lines of a panel's text as sentences: "a\nb" -> "a. b."; "  •  " separators become commas.
+// A shown text in words: values not yet known ("--", "--:--:--", "--/--/---- alle --:--",
+// "N/D") -> "non disponibile", a slash between two words -> "o" ("Provincia o regione"),
+// dates -> "primo marzo 2026", coordinates -> "45,4642".
+std::string text_in_words(const std::string& shown);
+
+// Lines of a panel's text as sentences, in words: "a\nb" -> "a. b."; "  •  " separators become
+// commas.
 std::string lines_as_sentences(const std::string& text);
 
 // The current weather panel for one reading: the place and region, temperature and

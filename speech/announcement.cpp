@@ -52,31 +52,6 @@ std::string gust_action_phrase(Trend trend)
     return "sono rimaste invariate";
 }
 
-// A number to a fixed count of decimals; anything else as sent.
-std::string spoken_number(const nlohmann::json& value, int decimals)
-{
-    const std::optional<double> number = number_value(value);
-    return number ? format_fixed(*number, decimals) : format_as_sent(value);
-}
-
-// Visibility arrives in metres and is spoken in kilometres with one decimal.
-std::string spoken_kilometres(const nlohmann::json& metres)
-{
-    const std::optional<double> number = number_value(metres);
-    return number ? format_fixed(*number / 1000.0, 1) : format_as_sent(metres);
-}
-
-// The measurements spoken with one decimal and a unit in the common sentence form.
-constexpr std::array<KeyedText, 7> ONE_DECIMAL_UNITS = {{
-    {"temperature_2m", "gradi"},
-    {"apparent_temperature", "gradi"},
-    {"wind_speed_10m", "chilometri orari"},
-    {"precipitation", "millimetri"},
-    {"snowfall", "centimetri"},
-    {"pressure_msl", "ettopascal"},
-    {"surface_pressure", "ettopascal"},
-}};
-
 // Hour words of the hours spoken with "delle", from 2 to 11 (and 14 to 23).
 constexpr std::array<std::string_view, 10> HOUR_WORDS = {
     "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "undici",
@@ -117,22 +92,27 @@ std::string variation_to_speech(const std::string& key, const nlohmann::json& ol
     if (key == "weather_code")
         return "Le condizioni meteo sono cambiate da " + weather_code_description(old_value) + " a "
                + weather_code_description(new_value) + ".";
-    if (const std::optional<std::string_view> unit = find_keyed_text(ONE_DECIMAL_UNITS, key))
-        return name + " " + action + " da " + spoken_number(old_value, 1) + " a "
-               + spoken_number(new_value, 1) + " " + std::string(*unit) + ".";
+    const MeasurementUnit* unit = find_measurement_unit(key);
+    if (!unit)
+        return name + " " + action + " da " + format_as_sent(old_value) + " a " + format_as_sent(new_value) + ".";
+    const std::string words(unit->words);
+    // A number with the unit's decimals (visibility arrives in metres and is said in
+    // kilometres); anything else as sent.
+    const auto spoken = [&](const nlohmann::json& value) {
+        const std::optional<double> number = number_value(value);
+        if (!number)
+            return format_as_sent(value);
+        return format_fixed(key == "visibility" ? *number / 1000.0 : *number, unit->decimals);
+    };
     if (key == "relative_humidity_2m")
-        return name + " " + action + " dal " + spoken_number(old_value, 0) + " al "
-               + spoken_number(new_value, 0) + " per cento.";
-    if (key == "visibility")
-        return name + " " + action + " da " + spoken_kilometres(old_value) + " a "
-               + spoken_kilometres(new_value) + " chilometri.";
+        return name + " " + action + " dal " + spoken(old_value) + " al " + spoken(new_value) + " " + words + ".";
     if (key == "wind_direction_10m")
-        return name + " è cambiata da " + wind_direction_name(old_value) + ", " + spoken_number(old_value, 0)
-               + " gradi, a " + wind_direction_name(new_value) + ", " + spoken_number(new_value, 0) + " gradi.";
+        return name + " è cambiata da " + wind_direction_name(old_value) + ", " + spoken(old_value) + " " + words +
+               ", a " + wind_direction_name(new_value) + ", " + spoken(new_value) + " " + words + ".";
     if (key == "wind_gusts_10m")
-        return "Le raffiche di vento " + gust_action_phrase(trend) + " da " + spoken_number(old_value, 1)
-               + " chilometri orari a " + spoken_number(new_value, 1) + " chilometri orari.";
-    return name + " " + action + " da " + format_as_sent(old_value) + " a " + format_as_sent(new_value) + ".";
+        return "Le raffiche di vento " + gust_action_phrase(trend) + " da " + spoken(old_value) + " " + words +
+               " a " + spoken(new_value) + " " + words + ".";
+    return name + " " + action + " da " + spoken(old_value) + " a " + spoken(new_value) + " " + words + ".";
 }
 
 std::string format_time_literal(const QTime& time)

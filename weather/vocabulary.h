@@ -83,6 +83,43 @@ inline constexpr std::array<KeyedText, 13> UNITS = {{
     {"wind_gusts_10m", "km/h"},
 }};
 
+// How the measurements that the texts give with a unit are said: the unit as the panels show
+// it, the unit in words, and the decimals a spoken sentence gives the value with. Visibility
+// is shown and said in kilometres; the service sends metres.
+struct MeasurementUnit {
+    std::string_view key;
+    std::string_view unit;
+    std::string_view words;
+    int decimals;
+};
+inline constexpr std::array<MeasurementUnit, 11> MEASUREMENT_UNITS = {{
+    {"temperature_2m", "°C", "gradi", 1},
+    {"apparent_temperature", "°C", "gradi", 1},
+    {"relative_humidity_2m", "%", "per cento", 0},
+    {"precipitation", "mm", "millimetri", 1},
+    {"snowfall", "cm", "centimetri", 1},
+    {"pressure_msl", "hPa", "ettopascal", 1},
+    {"surface_pressure", "hPa", "ettopascal", 1},
+    {"wind_speed_10m", "km/h", "chilometri orari", 1},
+    {"wind_gusts_10m", "km/h", "chilometri orari", 1},
+    {"wind_direction_10m", "°", "gradi", 0},
+    {"visibility", "km", "chilometri", 1},
+}};
+
+// The entry of a key in MEASUREMENT_UNITS, or nothing.
+constexpr const MeasurementUnit* find_measurement_unit(std::string_view key)
+{
+    const auto entry = std::find_if(MEASUREMENT_UNITS.begin(), MEASUREMENT_UNITS.end(),
+                                    [key](const MeasurementUnit& e) { return e.key == key; });
+    return entry == MEASUREMENT_UNITS.end() ? nullptr : &*entry;
+}
+
+// The months, January at position 0, as a date in a sentence names them.
+inline constexpr std::array<std::string_view, 12> MONTH_NAMES = {
+    "gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
+    "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre",
+};
+
 // The days of the week, Monday at position 0.
 inline constexpr std::array<std::string_view, 7> weekday_names = {
     "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica",

@@ -118,14 +118,14 @@ TEST(ForecastCards, TemperatureAndRainTexts)
 TEST(ForecastCards, DescribeTheWholeDayInWords)
 {
     const json daily = json::parse(R"({
-        "time": ["2025-12-15", "2025-12-16", "2025-03-17", "ieri"],
+        "time": ["2025-12-15", "2025-12-16", "2025-03-01", "ieri"],
         "weather_code": [0, 61, 4],
         "temperature_2m_max": [1, 7.4, 18.25],
         "temperature_2m_min": [0, 4, null],
         "precipitation_probability_max": [0, 80, 40.0]})");
     const char* expected[] = {
-        "martedì 16 dicembre: pioggia debole, massima 7.4 gradi, minima 4.0, pioggia 80 per cento",
-        "lunedì 17 marzo: codice meteo 4, temperature non disponibili, pioggia 40.0 per cento",
+        "martedì 16 dicembre: pioggia debole, massima 7,4 gradi, minima 4,0, pioggia 80 per cento",
+        "sabato primo marzo: codice meteo 4, temperature non disponibili, pioggia 40,0 per cento",
         "data non disponibile: condizioni non disponibili, temperature non disponibili, pioggia non disponibile",
     };
     const std::vector<ForecastCardTexts> cards = forecast_card_texts(daily);

@@ -9,19 +9,45 @@ namespace {
 TEST(PanelDescriptions, ShownValuesInWords)
 {
     const struct { const char* shown; const char* words; } cases[] = {
-        {"12.3°C", "12.3 gradi"},
-        {"Percepita -0.5°C", "Percepita -0.5 gradi"},
+        {"12.3°C", "12,3 gradi"},
+        {"Percepita -0.5°C", "Percepita -0,5 gradi"},
         {"65 %", "65 per cento"},
         {"Nuvolosità 85%", "Nuvolosità 85 per cento"},
         {"sud-sud-ovest (202°)", "sud-sud-ovest, 202 gradi"},
-        {"1013.2 hPa", "1013.2 hPa"},
+        {"1013.2 hPa", "1013,2 ettopascal"},
+        {"35 km/h", "35 chilometri orari"},
+        {"0.2 mm", "0,2 millimetri"},
+        {"0.0 cm", "0,0 centimetri"},
+        {"24.1 km", "24,1 chilometri"},
         {"--.-°C", "non disponibile"},
+        {"-- km/h", "non disponibile"},
         {"N/D", "non disponibile"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(value_in_words(c.shown), c.words) << c.shown;
-    EXPECT_EQ(lines_as_sentences("Località: Roma  •  Provincia/Regione: Lazio\nAltitudine: 20 metri.\n"),
-              "Località: Roma, Provincia/Regione: Lazio. Altitudine: 20 metri.");
+}
+
+// What the footer's panels say, before a search, after one, with unknown values, on the 1st.
+TEST(PanelDescriptions, FooterTextsInWords)
+{
+    const struct { const char* shown; const char* words; } cases[] = {
+        {"Provincia/Regione: --  •  Paese: --\nCoordinate: --\nAltitudine: -- m",
+         "Provincia o Regione: non disponibile, Paese: non disponibile. Coordinate: non disponibile. "
+         "Altitudine: non disponibile."},
+        {"Ultimo controllo: --:--:--\nUltimo dato: --/--/---- alle --:--\n",
+         "Ultimo controllo: non disponibile. Ultimo dato: non disponibile."},
+        {"Località: Milano  •  Provincia/Regione: Lombardia\nPaese: Italia  •  Coordinate: 45.46420, 9.18989\n"
+         "Altitudine: 1.234 metri sul livello del mare.",
+         "Località: Milano, Provincia o Regione: Lombardia. Paese: Italia, Coordinate: 45,4642, 9,18989. "
+         "Altitudine: 1.234 metri sul livello del mare."},
+        {"Località: Nowhere  •  Provincia/Regione: N/D\nPaese: N/D  •  Coordinate: -12.50000, 0.00000",
+         "Località: Nowhere, Provincia o Regione: non disponibile. Paese: non disponibile, Coordinate: -12,5, 0."},
+        {"Ultimo controllo: 10:00:05\nUltimo dato: 01/03/2026 alle 09:00", "Ultimo controllo: 10:00:05. "
+                                                                           "Ultimo dato: primo marzo 2026 alle 09:00."},
+        {"Errore di rete/API: timeout", "Errore di rete o API: timeout."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lines_as_sentences(c.shown), c.words) << c.shown;
 }
 
 TEST(PanelDescriptions, TheCurrentWeatherInReadingOrderWithoutSymbols)
@@ -34,12 +60,12 @@ TEST(PanelDescriptions, TheCurrentWeatherInReadingOrderWithoutSymbols)
     const json daily = json::parse(R"({"sunrise": ["2025-03-09T06:35"], "sunset": ["2025-03-09T18:12"]})");
     const json rome = json::parse(R"({"name": "Roma", "admin1": "Lazio", "country": "Italia"})");
     EXPECT_EQ(current_weather_description(current_weather_texts(current, "09/03/2025 alle 14:45", daily, rome)),
-              "Roma. Provincia/Regione: Lazio, Paese: Italia. Temperatura 12.4 gradi, pioggia debole. "
+              "Roma. Provincia o Regione: Lazio, Paese: Italia. Temperatura 12,4 gradi, pioggia debole. "
               "Percepita 10 gradi. Nuvolosità 40 per cento. Vento forte. Umidità 65 per cento. "
-              "Pressione 1013.2 hPa. Vento 35 km/h. Raffiche 52.3 km/h. Precipitazioni 0.2 mm. Neve 0.0 cm. "
-              "Visibilità 24.1 km. Direzione vento nord-est, 45 gradi. "
-              "Il sole sorge alle ore 06:35 e tramonta alle ore 18:12. "
-              "Orario del dato: 09/03/2025 alle 14:45, ora locale.");
+              "Pressione 1013,2 ettopascal. Vento 35 chilometri orari. Raffiche 52,3 chilometri orari. "
+              "Precipitazioni 0,2 millimetri. Neve 0,0 centimetri. Visibilità 24,1 chilometri. "
+              "Direzione vento nord-est, 45 gradi. Il sole sorge alle ore 06:35 e tramonta alle ore 18:12. "
+              "Orario del dato: 9 marzo 2025 alle 14:45, ora locale.");
     // Before any value is known, nothing reads as a symbol.
     const std::string blank =
         current_weather_description(current_weather_texts(json::object(), "--/--/---- alle --:--", {}, rome));
@@ -58,8 +84,8 @@ TEST(PanelDescriptions, VariationsSayOnlyWhatChangedAndWhichWay)
         {"wind_direction_10m", 180, 200},
     };
     EXPECT_EQ(variations_description(changes, units, "09/03/2025 alle 15:00"),
-              "Variazioni dal dato precedente a quello del 09/03/2025 alle 15:00. "
-              "Temperatura: da 12.3 gradi a 12.8 gradi, in aumento. "
+              "Variazioni dal dato precedente a quello del 9 marzo 2025 alle 15:00. "
+              "Temperatura: da 12,3 gradi a 12,8 gradi, in aumento. "
               "Umidità: da 65 per cento a 60 per cento, in diminuzione. "
               "Direzione del vento: da sud, 180 gradi a sud-sud-ovest, 200 gradi.");
     EXPECT_EQ(variations_description({}, units, "09/03/2025 alle 15:00"),
@@ -70,8 +96,7 @@ TEST(PanelDescriptions, TheStatusWithoutItsCountdownAndTheForecastAsSentences)
 {
     EXPECT_EQ(status_description("Ultimo controllo: 10:00:05\nUltimo dato: 09/03/2025 alle 10:00\n"
                                  "Prossimo aggiornamento tra: 12 secondi"),
-              "Ultimo controllo: 10:00:05. Ultimo dato: 09/03/2025 alle 10:00.");
-    EXPECT_EQ(status_description("Errore di rete/API: timeout"), "Errore di rete/API: timeout.");
+              "Ultimo controllo: 10:00:05. Ultimo dato: 9 marzo 2025 alle 10:00.");
     EXPECT_EQ(forecast_description({"lunedì 10 marzo: coperto, massima 12.0 gradi, minima 6.3, pioggia 80 per cento",
                                     "", "martedì 11 marzo: sereno, temperature non disponibili, pioggia 0 per cento"}),
               "lunedì 10 marzo: coperto, massima 12.0 gradi, minima 6.3, pioggia 80 per cento. "
