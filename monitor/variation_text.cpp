@@ -93,7 +93,7 @@ std::string trend_words(Trend trend)
     case Trend::steady:
         break;
     }
-    return "invariato";
+    return "senza variazioni";
 }
 
 std::string variation_value_text(const std::string& old_text, const std::string& new_text)

@@ -52,7 +52,8 @@ Trend variation_trend(const std::string& key, const nlohmann::json& old_value, c
 // "↑", "↓" or "—".
 std::string trend_arrow(Trend trend);
 
-// The arrow in words, as screen readers say it: "in aumento", "in diminuzione" or "invariato".
+// The arrow in words, as screen readers say it: "in aumento", "in diminuzione" or "senza
+// variazioni", which agrees with every row's name.
 std::string trend_words(Trend trend);
 
 // A row's value text: "{old}  →  {new}".
