@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "core/paths.h"
 #include "settings/update_intervals.h"
+#include "toolkit/accessible_name.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
@@ -46,7 +47,8 @@ QVBoxLayout* add_section(QBoxLayout* main_stack, QWidget* main_frame, const QStr
     auto* frame = new ThemedFrame(main_frame);
     pack(main_stack, frame, {24, 8, 24, 8});
     auto* stack = bare_layout<QVBoxLayout>(frame);
-    add_label(stack, frame, heading, TEXT_COLOR, 15, true);
+    // The heading's symbol is drawn, not read.
+    add_label(stack, frame, heading, TEXT_COLOR, 15, true)->setAccessibleName(without_decorative_symbol(heading));
     add_label(stack, frame, hint, SECONDARY_TEXT, hint_size, false, {0, 2, 0, 6});
     return stack;
 }

@@ -4,6 +4,7 @@
 #include "monitor/location_text.h"
 #include "monitor/panel_descriptions.h"
 #include "monitor/status_text.h"
+#include "toolkit/accessible_name.h"
 #include "toolkit/accessible_notice.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
@@ -30,8 +31,10 @@ ThemedLabel* add_footer_panel(QGridLayout* grid, int column, QMargins padding, c
     grid->addLayout(cell, 0, column);
 
     auto* column_box = bare_layout<QVBoxLayout>(panel);
-    pack(column_box, new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true)), {16, 2, 16, 2}, 0,
-         Qt::AlignLeft);
+    auto* title_label = new ThemedLabel(panel, title, TEXT_COLOR, themed_font(13, true));
+    title_label->setObjectName(QString(object_name) + "_title");
+    title_label->setAccessibleName(without_decorative_symbol(title));
+    pack(column_box, title_label, {16, 2, 16, 2}, 0, Qt::AlignLeft);
     auto* label = new ThemedLabel(panel, text, SECONDARY_TEXT, themed_font(11));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A long line (an error with a host name, a long place name) wraps rather than being cut.

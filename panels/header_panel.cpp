@@ -1,6 +1,7 @@
 #include "panels/header_panel.h"
 
 #include "core/palette.h"
+#include "toolkit/accessible_name.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
@@ -51,6 +52,7 @@ void HeaderPanel::_build_header(bool has_default_city)
     settings_style.font = themed_font(13);
     auto* settings_button = new ThemedButton(this, "⚙  IMPOSTAZIONI", settings_style);
     settings_button->setObjectName("settings_button");
+    settings_button->setAccessibleName(without_decorative_symbol(settings_button->text()));
     settings_button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings_button->setToolTip("Impostazioni (" + settings_button->shortcut().toString(QKeySequence::NativeText) + ")");
     connect(settings_button, &QPushButton::clicked, this, &HeaderPanel::settings_requested);
@@ -92,6 +94,14 @@ void HeaderPanel::clear_search()
 void HeaderPanel::focus_search()
 {
     city_entry_->setFocus();
+}
+
+void HeaderPanel::retake_search()
+{
+    // The search button, pressed from the keyboard, was disabled while it had the focus, and
+    // Qt moved the focus on; it comes back to the box, its text selected, to type over.
+    city_entry_->setFocus();
+    city_entry_->selectAll();
 }
 
 void HeaderPanel::show_time(const QString& time)
