@@ -89,6 +89,7 @@ void Brivola::_connect_monitor()
     connect(monitor_, &WeatherMonitor::reading_shown, this, &Brivola::_show_reading);
     connect(monitor_, &WeatherMonitor::status_changed, footer_, &FooterPanel::show_status);
     connect(monitor_, &WeatherMonitor::failure_shown, footer_, &FooterPanel::announce_failure);
+    connect(monitor_, &WeatherMonitor::search_failed, header_, &HeaderPanel::retake_search);
     connect(monitor_, &WeatherMonitor::night_mode_changed, this, [this](bool night) {
         _apply_night_mode(night);
         current_panel_->_show_weather_icon(night);

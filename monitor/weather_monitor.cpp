@@ -119,6 +119,8 @@ void WeatherMonitor::_show_error(const QString& message, bool retry)
     emit failure_shown(message);
     if (retry)
         _schedule_next_poll();
+    else
+        emit search_failed();
 }
 
 // The poll cycle.

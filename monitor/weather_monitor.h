@@ -90,6 +90,8 @@ signals:
     void status_changed(const QString& text);
     // A failed search or poll, shown as the status: told once, for assistive technology.
     void failure_shown(const QString& message);
+    // A search failed: the user will type the place again.
+    void search_failed();
     // The minute check turned day into night or back.
     void night_mode_changed(bool night);
     void clock_ticked(const ClockTick& tick);

@@ -24,6 +24,8 @@ public:
     // Empties the search box and gives it the keyboard focus.
     void clear_search();
     void focus_search();
+    // After a failed search: the focus back in the search box, its text selected.
+    void retake_search();
     void show_time(const QString& time);
 
 signals:

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "app/settings_dialog.h"
+#include "toolkit/accessible_name.h"
 #include "toolkit/themed_combo_box.h"
 #include "toolkit/themed_frame.h"
 #include "toolkit/themed_radio_button.h"
@@ -45,7 +46,9 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
         const QString name = accessible(widget, QAccessible::Name);
         if (auto* label = qobject_cast<ThemedLabel*>(widget)) {
             if (!label->text().isEmpty())
-                EXPECT_EQ(name, label->text());  // the text as shown, never replaced
+                // The text as shown; a title's symbol drawn in front of its words is left out.
+                EXPECT_EQ(name, label->accessibleName().isEmpty() ? label->text()
+                                                                  : without_decorative_symbol(label->text()));
             else if (label != &this->label("strong_wind_label"))
                 EXPECT_FALSE(name.isEmpty()) << "a picture without words";
         } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<ThemedComboBox*>(widget)) {
@@ -56,9 +59,11 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
     EXPECT_EQ(accessible(&label("weather_icon_label"), QAccessible::Name), "coperto");
     EXPECT_EQ(accessible(&named<ThemedLabel>(first_card, "icon"), QAccessible::Name), "pioggia debole");
     EXPECT_EQ(accessible(&first_card, QAccessible::Description),
-              "lunedì 10 marzo: pioggia debole, massima 12.0 gradi, minima 6.3, pioggia 80 per cento");
+              "lunedì 10 marzo: pioggia debole, massima 12,0 gradi, minima 6,3, pioggia 80 per cento");
     auto& temperature_row = named<ThemedFrame>(w, "variation_row_temperature_2m");
-    EXPECT_EQ(accessible(&named<ThemedLabel>(temperature_row, "arrow"), QAccessible::Description), "invariato");
+    EXPECT_EQ(accessible(&named<ThemedLabel>(temperature_row, "arrow"), QAccessible::Description), "senza variazioni");
+    EXPECT_EQ(accessible(w.findChild<QAbstractButton*>("settings_button"), QAccessible::Name), "IMPOSTAZIONI");
+    EXPECT_EQ(accessible(&named<ThemedLabel>(w, "location_panel_title"), QAccessible::Name), "INFORMAZIONI LOCALITÀ");
     EXPECT_EQ(accessible(&city_entry(), QAccessible::Description), "Cerca una città...");
 }
 
@@ -117,16 +122,31 @@ TEST_F(WindowTest, TheFocusStartsInTheSearchBoxAndMovesToTheWeatherItFound)
     EXPECT_EQ(city_entry().text(), "");
     // What a screen reader says there: the whole reading, in words.
     const QString said = accessible(&weather, QAccessible::Description);
-    EXPECT_TRUE(said.startsWith("Milano. Provincia/Regione: Lombardia, Paese: Italia. Temperatura 12.3 gradi, "))
+    EXPECT_TRUE(said.startsWith("Milano. Provincia o Regione: Lombardia, Paese: Italia. Temperatura 12,3 gradi, "))
         << said.toStdString();
     EXPECT_TRUE(said.contains("Direzione vento sud, 180 gradi.")) << said.toStdString();
     EXPECT_EQ(accessible(&named<ThemedFrame>(w, "forecast_row"), QAccessible::Description).count("per cento."), 4);
     EXPECT_EQ(accessible(&named<ThemedFrame>(w, "variations_panel"), QAccessible::Description),
               "Nessuna variazione rispetto al dato precedente.");
     EXPECT_EQ(accessible(&named<ThemedFrame>(w, "status_panel"), QAccessible::Description),
-              status().section('\n', 0, 1).replace('\n', ". ") + ".");
+              status().section('\n', 0, 0) + ". Ultimo dato: 9 marzo 2025 alle 14:45.");
     EXPECT_TRUE(accessible(&named<ThemedFrame>(w, "location_panel"), QAccessible::Description)
-                    .startsWith("Località: Milano, Provincia/Regione: Lombardia. Paese: Italia, Coordinate: "));
+                    .startsWith("Località: Milano, Provincia o Regione: Lombardia. Paese: Italia, Coordinate: "));
+}
+
+// CERCA pressed with Space is disabled while the search runs, and Qt moves the focus on; after a
+// failure the focus is back in the search box, its text selected to be typed over.
+TEST_F(WindowTest, AFailedSearchGivesTheFocusBackToTheSearchBoxWithItsTextSelected)
+{
+    Brivola& w = open_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    city_entry().setText("Atlantide");
+    search_button().setFocus();
+    QTest::keyClick(&search_button(), Qt::Key_Space);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(status(), "Errore: Nessuna località trovata per 'Atlantide'.");
+    EXPECT_EQ(QApplication::focusWidget(), &city_entry());
+    EXPECT_EQ(city_entry().selectedText(), "Atlantide");
 }
 
 TEST_F(WindowTest, TheDialogsControlsAreNamedByTheirHeadings)
