@@ -303,6 +303,9 @@ TEST_F(SettingsDialogTest, ANewIntervalRestartsTheCountdownOfAKnownPlaceAndAnUnc
         ASSERT_NE(open_settings(), nullptr);
         if (c.chosen)
             choose_interval(c.chosen);
+        // A second passes first, so a restart cannot look like a countdown that goes on.
+        const int before_tick = w.monitor().next_update_seconds();
+        ASSERT_TRUE(wait_for([&] { return w.monitor().next_update_seconds() < before_tick; }));
         const int counting = w.monitor().next_update_seconds();
         const QString shown = status();
         apply();
