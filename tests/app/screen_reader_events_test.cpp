@@ -7,8 +7,10 @@
 namespace {
 
 // The texts the status panel had whenever it told assistive technology that its name changed,
-// and the failures the window alerted it to.
+// and the failures the window told it of: as a notification appearing (what Orca hears) and
+// as an alert (what platforms with alerts hear).
 std::vector<QString> announced_status;
+std::vector<QString> shown_notices;
 std::vector<QString> alerts;
 const QLabel* status_panel = nullptr;
 
@@ -16,10 +18,11 @@ void record_status_change(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged && event->object() == status_panel)
         announced_status.push_back(status_panel->text());
-    if (event->type() == QAccessible::Alert) {
-        QAccessibleInterface* notice = event->accessibleInterface();
-        EXPECT_EQ(notice->role(), QAccessible::Notification);
-        alerts.push_back(notice->text(QAccessible::Name));
+    if (event->type() == QAccessible::Alert || event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (!face || face->role() != QAccessible::Notification)
+            return;
+        (event->type() == QAccessible::Alert ? alerts : shown_notices).push_back(face->text(QAccessible::Name));
     }
 }
 
@@ -41,12 +44,14 @@ TEST_F(WindowTest, TheStatusPanelTellsScreenReadersEveryChange)
     EXPECT_TRUE(wait_for([&] { return announced_status.size() > after_search; }, 2500));
     EXPECT_EQ(announced_status.back(), status());
     EXPECT_TRUE(alerts.empty());  // neither the search, the reading nor the countdown
+    EXPECT_TRUE(shown_notices.empty());
 
     search("Atlantide");
     ASSERT_TRUE(wait_idle());
     EXPECT_TRUE(status().startsWith("Errore"));
     EXPECT_EQ(announced_status.back(), status());
-    EXPECT_EQ(alerts, std::vector<QString>{status()});  // once
+    EXPECT_EQ(shown_notices, std::vector<QString>{status()});  // once
+    EXPECT_EQ(alerts, std::vector<QString>{status()});
     QAccessible::installUpdateHandler(nullptr);
 }
 
