@@ -95,5 +95,5 @@ void FooterPanel::show_status(const QString& text)
 
 void FooterPanel::announce_failure(const QString& message)
 {
-    failure_notice_->announce(message);
+    failure_notice_->announce(QString::fromStdString(text_in_words(message.toStdString())));
 }

@@ -147,6 +147,14 @@ TEST_F(WindowTest, AFailedSearchGivesTheFocusBackToTheSearchBoxWithItsTextSelect
     EXPECT_EQ(status(), "Errore: Nessuna località trovata per 'Atlantide'.");
     EXPECT_EQ(QApplication::focusWidget(), &city_entry());
     EXPECT_EQ(city_entry().selectedText(), "Atlantide");
+
+    // The failure told to assistive technology is the status line in words.
+    service.set_geocoding_fault(FakeOpenMeteo::Fault::http_400);
+    search("Milano");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 400");
+    EXPECT_EQ(named<QWidget>(w, "failure_notice").accessibleName(),
+              "Errore di rete o API: il servizio ha risposto con lo stato HTTP 400");
 }
 
 TEST_F(WindowTest, TheDialogsControlsAreNamedByTheirHeadings)
