@@ -219,8 +219,11 @@ stop_program() {
 }
 
 # Ends a journey: the last of what Orca said, a picture of the window beside the transcript
-# (to see what was shown while that was said), and the program stopped.
+# (to see what was shown while that was said), and the program stopped. Given "reading", the
+# journey searched a place that the fake service knows: it fails unless the service answered a
+# forecast request, since a journey whose search failed would only have Orca read an error.
 end_journey() {
+  local requests
   collect
   if ! kill -0 "$orca_pid" 2>/dev/null; then
     echo "Orca stopped during the journey ${transcript##*/}; its debug log: $orca_log" >&2
@@ -228,6 +231,13 @@ end_journey() {
   fi
   import -window "$window" "${transcript%.txt}.png"
   stop_program
+  if [[ ${1:-} == reading ]]; then
+    requests=$(sed -n 's/^forecast requests: //p' "$MEASURE_HOME/service.out")
+    if ((${requests:-0} < 1)); then
+      echo "the search of the journey ${transcript##*/} found no reading; the window: ${transcript%.txt}.png" >&2
+      exit 1
+    fi
+  fi
 }
 
 # start: from the launch until things settle.
@@ -249,7 +259,7 @@ press 5 "Enter, the search and its reading" Return
 for ((i = 1; i <= 12; i++)); do
   press 1.5 "Tab $i" Tab
 done
-end_journey
+end_journey reading
 
 # read-window-search and read-window-settings: Milano shown, the whole window read in flat
 # review (KP_Add pressed twice quickly; Orca takes the first press as "say all" of the focused
@@ -258,13 +268,13 @@ start_program Milano
 tab_until "^Cerca un" 15
 begin_journey read-window-search
 press 8 "KP_Add twice: read the window" KP_Add KP_Add
-end_journey
+end_journey reading
 
 start_program Milano
 tab_until "IMPOSTAZIONI" 15
 begin_journey read-window-settings
 press 8 "KP_Add twice: read the window" KP_Add KP_Add
-end_journey
+end_journey reading
 
 # poll-and-failure: Milano polled every 5 s, the focus in the search box.
 start_program Milano 5
@@ -276,7 +286,7 @@ stop_process "$service_pid"
 service_pid=""
 mark "fake service stopped after $(sed -n 's/^forecast requests: //p' "$MEASURE_HOME/service.out") forecast requests, waiting 8 s for a poll that fails"
 sleep 8
-end_journey
+end_journey reading
 
 # failed-search: a city the fake service does not know.
 start_program

@@ -19,7 +19,7 @@ configure_for_fake_service() {
   fi
   cmake -S . -B "$build" -DBRIVOLA_BUILD_TESTS=ON \
     -DBRIVOLA_GEOCODING_BASE="https://127.0.0.1:$port" -DBRIVOLA_FORECAST_BASE="https://127.0.0.1:$port" \
-    -DBRIVOLA_EXTRA_CA_FILE="$PWD/$build/tests/support/tls/ca.crt" >/dev/null
+    -DBRIVOLA_EXTRA_CA_FILE="$(realpath -m "$build")/tests/support/tls/ca.crt" >/dev/null
 }
 
 # Builds brivola (for the fake service), the fake service and the bare-window baseline in the

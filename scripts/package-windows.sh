@@ -27,7 +27,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 # The program folder: cmake --install, then what windeployqt would add (Qt's DLLs, the windows
 # platform plugin, the icon reader, the MinGW run-time) and libcurl.dll, all beside brivola.exe.
-stage="$PWD/$build/Brivola"
+stage="$(realpath -m "$build")/Brivola"
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
 for dll in Qt6Core Qt6Gui Qt6Widgets libstdc++-6 libgcc_s_seh-1 libwinpthread-1; do
@@ -66,7 +66,7 @@ trap 'rm -rf "$lists"' EXIT
 setup="brivola-$version-windows-x64-setup.exe"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DINSTALL_LIST="$lists/install.nsh" \
   -DREMOVE_LIST="$lists/remove.nsh" -DSIZE_KB="$(du -sk "$stage" | cut -f1)" -DICON="$PWD/assets/icona.ico" \
-  -DOUTFILE="$PWD/$build/$setup" packaging/windows/brivola.nsi
+  -DOUTFILE="$(realpath -m "$build")/$setup" packaging/windows/brivola.nsi
 say "installer: $build/$setup"
 
 archive="brivola-$version-windows-x64.zip"

@@ -79,7 +79,7 @@ on_display='
 # Wine's desktop process, started without a display for the tests, would keep every window
 # of this prefix off the screen: the server and its processes start again on the display.
 /usr/lib/wine/wineserver -k && /usr/lib/wine/wineserver -w
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$on_display" "$wine" "$PWD/$build" ||
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$on_display" "$wine" "$(realpath -m "$build")" ||
   fail "the windows platform's tests"
 say "the window's layout and the search box's placeholder hold on Qt's windows platform"
 
