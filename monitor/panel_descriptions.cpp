@@ -96,7 +96,7 @@ std::string text_in_words(const std::string& shown)
     // Values not known yet: a date and time, a time, a number with its unit, a bare "--".
     text.replace("--/--/---- alle --:--", "non disponibile");
     text.replace("--:--:--", "non disponibile");
-    static const QRegularExpression blank(R"((?<![\w-])--(?: m)?(?![\w-]))");
+    static const QRegularExpression blank(R"((?<![\w-])--(?:\.-)?(?: ?(?:°C|°|%|hPa|km/h|mm|cm|km|m)(?!\w))?(?![\w-]))");
     text.replace(blank, "non disponibile");
     text.replace("N/D", "non disponibile");
     // A date as Italian says it: "01/03/2026" -> "primo marzo 2026".
@@ -110,9 +110,20 @@ std::string text_in_words(const std::string& shown)
                                   : match.captured(0).replace('/', ' ');
         text.replace(match.capturedStart(), match.capturedLength(), words);
     }
-    // A slash between two alternatives: "Provincia/Regione", "rete/API".
-    static const QRegularExpression alternatives(R"((\p{L})/(\p{L}))");
-    text.replace(alternatives, R"(\1 o \2)");
+    // A day without its year, as the forecast cards show it: "10/03" -> "10 marzo".
+    static const QRegularExpression day_month(R"(\b(\d\d)/(\d\d)\b)");
+    for (QRegularExpressionMatch match = day_month.match(text); match.hasMatch(); match = day_month.match(text)) {
+        const int month = match.captured(2).toInt();
+        if (month < 1 || month > 12)
+            break;
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QString::fromStdString(day_in_words(match.captured(1).toInt()) + " " +
+                                            std::string(MONTH_NAMES[static_cast<std::size_t>(month - 1)])));
+    }
+    // A slash between two alternatives: "Provincia/Regione", "rete/API"; not the one of "km/h",
+    // which value_in_words says as a unit.
+    static const QRegularExpression alternatives(R"((?<=\p{L})(?<!\bkm)/(?=\p{L}))");
+    text.replace(alternatives, " o ");
     // Coordinates, with five decimals on screen: Italian decimals without the trailing zeros.
     static const QRegularExpression coordinate(R"((-?\d+)\.(\d{5})\b)");
     for (QRegularExpressionMatch match = coordinate.match(text); match.hasMatch(); match = coordinate.match(text)) {
@@ -123,6 +134,26 @@ std::string text_in_words(const std::string& shown)
                      decimals.isEmpty() ? match.captured(1) : match.captured(1) + "," + decimals);
     }
     return text.toStdString();
+}
+
+std::string label_in_words(const std::string& shown)
+{
+    std::string words = text_in_words(shown);
+    // The wind's arrow repeats the direction named beside it.
+    for (const std::string_view arrow : WIND_ARROWS)
+        if (words.starts_with(std::string(arrow) + "  "))
+            words = words.substr(arrow.size() + 2);
+    words = replaced(words, "dato precedente → ", "dal dato precedente a quello del ");
+    // A change from one value to another: "4.2°C  →  3.1°C" -> "da 4,2 gradi a 3,1 gradi".
+    if (const std::size_t arrow = words.find("  →  "); arrow != std::string::npos)
+        return "da " + value_in_words(words.substr(0, arrow)) + " a " + value_in_words(words.substr(arrow + 7));
+    for (const auto& [symbol, said] : {std::pair<std::string, std::string>{"↑", "in aumento"}, {"↓", "in diminuzione"}})
+        if (words == symbol)
+            return said;
+    words = replaced(words, "  •  ", ", ");
+    words = replaced(words, " / ", ", ");
+    words = replaced(words, "\n", " ");
+    return value_in_words(words);
 }
 
 std::string lines_as_sentences(const std::string& text)

@@ -29,6 +29,12 @@ std::string value_in_words(const std::string& shown);
 // dates -> "primo marzo 2026", coordinates -> "45,4642".
 std::string text_in_words(const std::string& shown);
 
+// A label's text as assistive technology reads it, in words: text_in_words, then the units and
+// decimals of value_in_words; the wind's arrow left out, since the direction is named beside
+// it; a change "4.2°C  →  3.1°C" as "da 4,2 gradi a 3,1 gradi"; a trend arrow as "in aumento"
+// or "in diminuzione"; separators ("  •  ", " / ", line breaks) as commas or spaces.
+std::string label_in_words(const std::string& shown);
+
 // Lines of a panel's text as sentences, in words: "a\nb" -> "a. b."; "  •  " separators become
 // commas.
 std::string lines_as_sentences(const std::string& text);

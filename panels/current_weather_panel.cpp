@@ -32,9 +32,18 @@ constexpr int SMALLEST_CONDITION_SIZE = 12;
 constexpr int SMALLEST_VALUE_SIZE = 11;
 const char* const CARD_DAY_NAMES[] = {"DOMANI", "DOPODOMANI", "+3 GIORNI", "+4 GIORNI"};
 
+// A label's text, and the same in words for assistive technology.
+void set_text(ThemedLabel* target, const std::string& text)
+{
+    target->setText(QString::fromStdString(text));
+    target->setAccessibleName(QString::fromStdString(label_in_words(text)));
+}
+
 ThemedLabel* label(QWidget* parent, const QString& text, const QString& color, int size, bool bold = false)
 {
-    return new ThemedLabel(parent, text, color, themed_font(size, bold));
+    auto* shown = new ThemedLabel(parent, QString(), color, themed_font(size, bold));
+    set_text(shown, text.toStdString());
+    return shown;
 }
 
 // A label with the object name that tests and readers find it by.
@@ -43,11 +52,6 @@ L* with_name(L* widget, const char* name)
 {
     widget->setObjectName(name);
     return widget;
-}
-
-void set_text(ThemedLabel* target, const std::string& text)
-{
-    target->setText(QString::fromStdString(text));
 }
 
 // An icon label, which has no text of its own, tells screen readers the condition that its
@@ -163,6 +167,7 @@ ThemedLabel* CurrentWeatherPanel::_metric(QGridLayout* layout, int row, int colu
     // drawn smaller, then cut short, rather than run past the panel's edge.
     auto* value_label =
         with_name(new FittingLabel(frame, value, TEXT_COLOR, themed_font(13, true), SMALLEST_VALUE_SIZE), object_name);
+    set_text(value_label, value.toStdString());
     // A small gap keeps a long value apart from its name.
     grid(cells, value_label, {.row = 0, .column = 1, .sticky = "e", .padding = {METRIC_GAP, 0, 0, 0}});
     return value_label;

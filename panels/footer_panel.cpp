@@ -77,7 +77,9 @@ void FooterPanel::_build_footer(const QString& program)
 
 void FooterPanel::describe(ThemedLabel* label, const std::string& description)
 {
+    // The panel's description, and the label's own words where flat review reads it.
     label->parentWidget()->setAccessibleDescription(QString::fromStdString(description));
+    label->setAccessibleName(QString::fromStdString(description));
 }
 
 void FooterPanel::_update_location_info(const Location& location)

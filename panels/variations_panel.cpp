@@ -31,10 +31,17 @@ const char* trend_color(Trend trend)
     return SECONDARY_TEXT;
 }
 
+// A label's text, and the same in words for assistive technology.
+void set_text(ThemedLabel* target, const QString& text)
+{
+    target->setText(text);
+    target->setAccessibleName(QString::fromStdString(label_in_words(text.toStdString())));
+}
+
 void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const QString& value, Trend trend)
 {
-    value_label->setText(value);
-    arrow->setText(QString::fromStdString(trend_arrow(trend)));
+    set_text(value_label, value);
+    set_text(arrow, QString::fromStdString(trend_arrow(trend)));
     arrow->set_text_color(trend_color(trend));
     // What screen readers say of the arrow.
     arrow->setAccessibleDescription(QString::fromStdString(trend_words(trend)));
@@ -79,6 +86,7 @@ void VariationsPanel::_build_last_variation()
         // Where the row is too narrow for a long value, it is drawn smaller, then cut short,
         // rather than run under the arrow.
         auto* value = new FittingLabel(row, "--", TEXT_COLOR, themed_font(11, true), SMALLEST_VALUE_SIZE);
+        set_text(value, "--");
         value->setObjectName("value");
         grid(cells, value, {.row = 0, .column = 1, .sticky = "e", .padding = {4, 0, 8, 0}});
         auto* arrow = new ThemedLabel(row, NO_VALUE, SECONDARY_TEXT, themed_font(15, true));
@@ -94,7 +102,7 @@ void VariationsPanel::_build_last_variation()
 void VariationsPanel::_update_variations(const ChangeList& changes, const nlohmann::json& units,
                                          const std::string& data_time)
 {
-    variation_time_label_->setText(QString::fromStdString(variation_heading(changes, data_time)));
+    set_text(variation_time_label_, QString::fromStdString(variation_heading(changes, data_time)));
     setAccessibleDescription(QString::fromStdString(variations_description(changes, units, data_time)));
     for (const auto& [key, row] : rows_)
         show_trend(row.value, row.arrow, NO_VALUE, Trend::steady);

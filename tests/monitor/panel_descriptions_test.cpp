@@ -27,6 +27,28 @@ TEST(PanelDescriptions, ShownValuesInWords)
         EXPECT_EQ(value_in_words(c.shown), c.words) << c.shown;
 }
 
+// What flat review reads of each label, as drawn and in words.
+TEST(PanelDescriptions, LabelsInWords)
+{
+    const struct { const char* shown; const char* words; } cases[] = {
+        {"Vento 35 km/h", "Vento 35 chilometri orari"},
+        {"↗  sud-ovest (214°)", "sud-ovest, 214 gradi"},
+        {"4.2°C  →  3.1°C", "da 4,2 gradi a 3,1 gradi"},
+        {"↓", "in diminuzione"},
+        {"Variazione: dato precedente → 01/12/2026 alle 15:00",
+         "Variazione: dal dato precedente a quello del primo dicembre 2026 alle 15:00"},
+        {"--.-°C", "non disponibile"},
+        {"Percepita --.-°C", "Percepita non disponibile"},
+        {"Nuvolosità -- %", "Nuvolosità non disponibile"},
+        {"--° / --°", "non disponibile, non disponibile"},
+        {"10/03\nLunedì", "10 marzo Lunedì"},
+        {"12.0° / 6.3°", "12,0 gradi, 6,3 gradi"},
+        {"Provincia/Regione: N/D  •  Paese: Italia", "Provincia o Regione: non disponibile, Paese: Italia"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(label_in_words(c.shown), c.words) << c.shown;
+}
+
 // What the footer's panels say, before a search, after one, with unknown values, on the 1st.
 TEST(PanelDescriptions, FooterTextsInWords)
 {
