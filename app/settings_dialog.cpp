@@ -106,7 +106,9 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
     auto* title_frame = new ThemedFrame(main_frame);
     pack(main_stack, title_frame, {24, 20, 24, 12});
     auto* title_row = bare_layout<QHBoxLayout>(title_frame);
-    auto* gear = new ThemedLabel(title_frame, "⚙", ACCENT_COLOR, themed_font(38));
+    auto* gear = new ThemedLabel(title_frame, QString(), ACCENT_COLOR, themed_font(38));
+    hide_from_assistive_technology(gear);
+    gear->setText("⚙");
     pack(title_row, gear, {0, 0, 14, 0});
     auto* title_text_frame = new ThemedFrame(title_frame);
     pack(title_row, title_text_frame, {}, 0, Qt::AlignLeft);

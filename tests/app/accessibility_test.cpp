@@ -1,7 +1,6 @@
 #include "window_fixture.h"
 
 #include "app/settings_dialog.h"
-#include "toolkit/accessible_name.h"
 #include "toolkit/themed_combo_box.h"
 #include "toolkit/themed_frame.h"
 #include "toolkit/themed_radio_button.h"
@@ -45,10 +44,16 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
     for (QWidget* widget : widgets) {
         const QString name = accessible(widget, QAccessible::Name);
         if (auto* label = qobject_cast<ThemedLabel*>(widget)) {
-            if (!label->text().isEmpty())
-                // The text as shown; a title's symbol drawn in front of its words is left out.
-                EXPECT_EQ(name, label->accessibleName().isEmpty() ? label->text()
-                                                                  : without_decorative_symbol(label->text()));
+            if (!label->text().isEmpty()) {
+                // The text in words: nothing that a voice would spell out or misread. A label
+                // that only draws a symbol is not read at all.
+                if (QAccessible::queryAccessibleInterface(label)->state().invisible)
+                    continue;
+                EXPECT_FALSE(name.isEmpty()) << label->text().toStdString();
+                for (const char* symbol : {"°", "%", "/", "→", "↑", "↓", "↙", "hPa", "km/h", " mm", " cm", " km", "--",
+                                           "N/D", "⚙", "📍", "🕐", "ⓘ"})
+                    EXPECT_FALSE(name.contains(QString::fromUtf8(symbol))) << name.toStdString();
+            }
             else if (label != &this->label("strong_wind_label"))
                 EXPECT_FALSE(name.isEmpty()) << "a picture without words";
         } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<ThemedComboBox*>(widget)) {
