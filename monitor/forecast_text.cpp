@@ -51,8 +51,8 @@ std::string spoken_date(const json& iso_date)
     if (!date.isValid())
         return "data non disponibile";
     const std::string weekday(weekday_names[static_cast<std::size_t>(date.dayOfWeek() - 1)]);
-    return QString::fromStdString(weekday).toLower().toStdString() + " " + day_in_words(date.day()) + " " +
-           std::string(MONTH_NAMES[static_cast<std::size_t>(date.month() - 1)]);
+    return QString::fromStdString(weekday).toLower().toStdString() + " " +
+           day_and_month_in_words(date.day(), date.month());
 }
 
 std::string description_text(const json& iso_date, const json& code, const json& max, const json& min,

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,11 +40,13 @@ std::string joined(const std::vector<std::string>& sentences)
     return all;
 }
 
-// "↑  sud (180°)": the direction without its arrow.
+// "↑  sud (180°)": the direction without its arrow; a text that starts with no wind arrow as it is.
 std::string without_arrow(const std::string& wind_direction)
 {
-    const std::size_t gap = wind_direction.find("  ");
-    return gap == std::string::npos ? wind_direction : wind_direction.substr(gap + 2);
+    for (const std::string_view arrow : WIND_ARROWS)
+        if (wind_direction.starts_with(std::string(arrow) + "  "))
+            return wind_direction.substr(arrow.size() + 2);
+    return wind_direction;
 }
 
 // A label's text made of a name and a value, such as "Percepita 10.9°C", with the value in words.
@@ -62,9 +65,10 @@ std::string decimal_in_words(const std::string& shown)
     return QString::fromStdString(shown).replace(decimal_point, R"(\1,\2)").toStdString();
 }
 
-std::string day_in_words(int day)
+std::string day_and_month_in_words(int day, int month)
 {
-    return day == 1 ? "primo" : std::to_string(day);
+    return (day == 1 ? std::string("primo") : std::to_string(day)) + " " +
+           std::string(MONTH_NAMES[static_cast<std::size_t>(month - 1)]);
 }
 
 std::string value_in_words(const std::string& shown)
@@ -103,11 +107,11 @@ std::string text_in_words(const std::string& shown)
     static const QRegularExpression date(R"(\b(\d\d)/(\d\d)/(\d{4})\b)");
     for (QRegularExpressionMatch match = date.match(text); match.hasMatch(); match = date.match(text)) {
         const int month = match.captured(2).toInt();
-        const QString words = month >= 1 && month <= 12
-                                  ? QString::fromStdString(day_in_words(match.captured(1).toInt()) + " " +
-                                                           std::string(MONTH_NAMES[month - 1])) +
-                                        " " + match.captured(3)
-                                  : match.captured(0).replace('/', ' ');
+        const QString words =
+            month >= 1 && month <= 12
+                ? QString::fromStdString(day_and_month_in_words(match.captured(1).toInt(), month)) + " " +
+                      match.captured(3)
+                : match.captured(0).replace('/', ' ');
         text.replace(match.capturedStart(), match.capturedLength(), words);
     }
     // A day without its year, as the forecast cards show it: "10/03" -> "10 marzo".
@@ -117,8 +121,7 @@ std::string text_in_words(const std::string& shown)
         if (month < 1 || month > 12)
             break;
         text.replace(match.capturedStart(), match.capturedLength(),
-                     QString::fromStdString(day_in_words(match.captured(1).toInt()) + " " +
-                                            std::string(MONTH_NAMES[static_cast<std::size_t>(month - 1)])));
+                     QString::fromStdString(day_and_month_in_words(match.captured(1).toInt(), month)));
     }
     // A slash between two alternatives: "Provincia/Regione", "rete/API"; not the one of "km/h",
     // which value_in_words says as a unit.
@@ -140,9 +143,7 @@ std::string label_in_words(const std::string& shown)
 {
     std::string words = text_in_words(shown);
     // The wind's arrow repeats the direction named beside it.
-    for (const std::string_view arrow : WIND_ARROWS)
-        if (words.starts_with(std::string(arrow) + "  "))
-            words = words.substr(arrow.size() + 2);
+    words = without_arrow(words);
     words = replaced(words, "dato precedente → ", "dal dato precedente a quello del ");
     // A change from one value to another: "4.2°C  →  3.1°C" -> "da 4,2 gradi a 3,1 gradi".
     if (const std::size_t arrow = words.find("  →  "); arrow != std::string::npos)

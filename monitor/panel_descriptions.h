@@ -15,8 +15,9 @@
 // Decimal points between digits as Italian reads them: "12.3" -> "12,3".
 std::string decimal_in_words(const std::string& shown);
 
-// A day of the month as a date in a sentence says it: 1 -> "primo", 15 -> "15".
-std::string day_in_words(int day);
+// A day and its month (1 to 12) as a date in a sentence says them: (1, 3) -> "primo marzo",
+// (15, 12) -> "15 dicembre".
+std::string day_and_month_in_words(int day, int month);
 
 // A shown value in words: "12.3°C" -> "12,3 gradi", "65 %" -> "65 per cento",
 // "1013.2 hPa" -> "1013,2 ettopascal", "sud (180°)" -> "sud, 180 gradi"; a value not yet

@@ -7,6 +7,7 @@
 #include "monitor/current_weather_text.h"
 #include "monitor/forecast_text.h"
 #include "monitor/panel_descriptions.h"
+#include "panels/label_text.h"
 #include "panels/main_panel.h"
 #include "panels/weather_icons.h"
 #include "toolkit/fitting_label.h"
@@ -31,13 +32,6 @@ constexpr int METRIC_GAP = 8;
 constexpr int SMALLEST_CONDITION_SIZE = 12;
 constexpr int SMALLEST_VALUE_SIZE = 11;
 const char* const CARD_DAY_NAMES[] = {"DOMANI", "DOPODOMANI", "+3 GIORNI", "+4 GIORNI"};
-
-// A label's text, and the same in words for assistive technology.
-void set_text(ThemedLabel* target, const std::string& text)
-{
-    target->setText(QString::fromStdString(text));
-    target->setAccessibleName(QString::fromStdString(label_in_words(text)));
-}
 
 ThemedLabel* label(QWidget* parent, const QString& text, const QString& color, int size, bool bold = false)
 {

@@ -3,6 +3,7 @@
 #include "core/palette.h"
 #include "monitor/panel_descriptions.h"
 #include "monitor/variation_text.h"
+#include "panels/label_text.h"
 #include "panels/main_panel.h"
 #include "toolkit/fitting_label.h"
 #include "toolkit/placement.h"
@@ -31,17 +32,10 @@ const char* trend_color(Trend trend)
     return SECONDARY_TEXT;
 }
 
-// A label's text, and the same in words for assistive technology.
-void set_text(ThemedLabel* target, const QString& text)
-{
-    target->setText(text);
-    target->setAccessibleName(QString::fromStdString(label_in_words(text.toStdString())));
-}
-
-void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const QString& value, Trend trend)
+void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const std::string& value, Trend trend)
 {
     set_text(value_label, value);
-    set_text(arrow, QString::fromStdString(trend_arrow(trend)));
+    set_text(arrow, trend_arrow(trend));
     arrow->set_text_color(trend_color(trend));
     // What screen readers say of the arrow.
     arrow->setAccessibleDescription(QString::fromStdString(trend_words(trend)));
@@ -102,7 +96,7 @@ void VariationsPanel::_build_last_variation()
 void VariationsPanel::_update_variations(const ChangeList& changes, const nlohmann::json& units,
                                          const std::string& data_time)
 {
-    set_text(variation_time_label_, QString::fromStdString(variation_heading(changes, data_time)));
+    set_text(variation_time_label_, variation_heading(changes, data_time));
     setAccessibleDescription(QString::fromStdString(variations_description(changes, units, data_time)));
     for (const auto& [key, row] : rows_)
         show_trend(row.value, row.arrow, NO_VALUE, Trend::steady);
@@ -111,8 +105,7 @@ void VariationsPanel::_update_variations(const ChangeList& changes, const nlohma
         if (row == rows_.end())
             continue;
         const auto [old_text, new_text] = _format_display_values(change.key, change.old_value, change.new_value, units);
-        show_trend(row->second.value, row->second.arrow,
-                   QString::fromStdString(variation_value_text(old_text, new_text)),
+        show_trend(row->second.value, row->second.arrow, variation_value_text(old_text, new_text),
                    variation_trend(change.key, change.old_value, change.new_value));
     }
 }
