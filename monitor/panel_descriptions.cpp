@@ -103,6 +103,9 @@ std::string text_in_words(const std::string& shown)
     static const QRegularExpression blank(R"((?<![\w-])--(?:\.-)?(?: ?(?:°C|°|%|hPa|km/h|mm|cm|km|m)(?!\w))?(?![\w-]))");
     text.replace(blank, "non disponibile");
     text.replace("N/D", "non disponibile");
+    // The credits' abbreviations.
+    text.replace("vers. ", "versione ");
+    text.replace("CC BY 4.0", "licenza Creative Commons Attribuzione 4.0");
     // A date as Italian says it: "01/03/2026" -> "primo marzo 2026".
     static const QRegularExpression date(R"(\b(\d\d)/(\d\d)/(\d{4})\b)");
     for (QRegularExpressionMatch match = date.match(text); match.hasMatch(); match = date.match(text)) {

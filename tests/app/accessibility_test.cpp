@@ -45,13 +45,13 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
         const QString name = accessible(widget, QAccessible::Name);
         if (auto* label = qobject_cast<ThemedLabel*>(widget)) {
             if (!label->text().isEmpty()) {
-                // The text in words: nothing that a voice would spell out or misread. A label
-                // that only draws a symbol is not read at all.
+                // The text in words: nothing that a voice would spell out or misread, no
+                // abbreviation. A label that only draws a symbol is not read at all.
                 if (QAccessible::queryAccessibleInterface(label)->state().invisible)
                     continue;
                 EXPECT_FALSE(name.isEmpty()) << label->text().toStdString();
                 for (const char* symbol : {"°", "%", "/", "→", "↑", "↓", "↙", "hPa", "km/h", " mm", " cm", " km", "--",
-                                           "N/D", "⚙", "📍", "🕐", "ⓘ"})
+                                           "N/D", "vers.", "CC BY", "⚙", "📍", "🕐", "ⓘ"})
                     EXPECT_FALSE(name.contains(QString::fromUtf8(symbol))) << name.toStdString();
             }
             else if (label != &this->label("strong_wind_label"))

@@ -49,7 +49,8 @@ TEST(PanelDescriptions, LabelsInWords)
         EXPECT_EQ(label_in_words(c.shown), c.words) << c.shown;
 }
 
-// What the footer's panels say, before a search, after one, with unknown values, on the 1st.
+// What the footer's panels say, before a search, after one, with unknown values, on the 1st,
+// and the credits without abbreviations.
 TEST(PanelDescriptions, FooterTextsInWords)
 {
     const struct { const char* shown; const char* words; } cases[] = {
@@ -67,6 +68,9 @@ TEST(PanelDescriptions, FooterTextsInWords)
         {"Ultimo controllo: 10:00:05\nUltimo dato: 01/03/2026 alle 09:00", "Ultimo controllo: 10:00:05. "
                                                                            "Ultimo dato: primo marzo 2026 alle 09:00."},
         {"Errore di rete/API: timeout", "Errore di rete o API: timeout."},
+        {"Brivola vers. 0.4.4 beta\nDati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)",
+         "Brivola versione 0.4.4 beta. Dati meteo: Open-Meteo (open-meteo.com, licenza Creative Commons "
+         "Attribuzione 4.0)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines_as_sentences(c.shown), c.words) << c.shown;
