@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Windows program and the test programs that need no Linux-only tool with MinGW-w64
 # against the Windows SDK (scripts/windows-sdk.sh), runs the tests under Wine with Qt's
-# offscreen platform, then on an Xvfb display with Qt's windows platform the layout and the
-# search box's drawing; makes the installer and the portable archive (scripts/package-windows.sh)
-# and tries them as a user would (scripts/test-windows-installer.sh): installed, started (its
-# window must map titled "Brivola", with its icon), upgraded and uninstalled. Ends with
-# ctest's closing line.
+# offscreen platform, then on an Xvfb display with Qt's windows platform the layout, the
+# search box's drawing and the failure's UI Automation notification; makes the installer and
+# the portable archive (scripts/package-windows.sh) and tries them as a user would
+# (scripts/test-windows-installer.sh): installed, started (its window must map titled
+# "Brivola", with its icon), upgraded and uninstalled. Ends with ctest's closing line.
 # Usage: scripts/test-windows.sh [build folder, default build-windows]   (as root, Debian 12)
 #
 # Where the SDK is not made yet and the Qt archive of ../shared/windows-sdk/ is missing, making
@@ -67,13 +67,22 @@ export BRIVOLA_FAKE_SERVICE_CA
 (cd "$build" && ctest --output-on-failure --timeout 120) | tee "$build/ctest.log"
 grep -q '^100% tests passed' "$build/ctest.log" || fail "a Windows test failed"
 
-# On a display, with the windows platform plugin: the layout check, and the search box's
-# placeholder drawn while the box is empty and without the focus, hidden while it has it.
+# On a display, with the windows platform plugin: the layout check; the search box's
+# placeholder drawn while the box is empty and without the focus, hidden while it has it; a
+# failure raised as a UI Automation notification on the window, with the stand-in for
+# uiautomationcore.dll in the system folder for that test alone (Wine's own has no notifications).
 # shellcheck disable=SC2016 # expanded by the inner shell
 on_display='
   set -u
   BRIVOLA_TEST_PLATFORM=windows "$0" "$1/tests/app/window_layout_test.exe" || exit 1
   BRIVOLA_TEST_PLATFORM=windows "$0" "$1/tests/toolkit/toolkit_test.exe" --gtest_filter="*EntryPlaceholder*" || exit 1
+  uia="$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+  mv "$uia" "$uia.wine" && cp "$1/tests/panels/uiautomationcore.dll" "$uia" || exit 1
+  BRIVOLA_TEST_PLATFORM=windows BRIVOLA_UIA_STAND_IN=1 WINEDLLOVERRIDES=uiautomationcore=n \
+    "$0" "$1/tests/panels/failure_heard_on_windows_test.exe"
+  status=$?
+  mv "$uia.wine" "$uia"
+  [[ $status == 0 ]] || exit 1
   /usr/lib/wine/wineserver -k
   exit 0'
 # Wine's desktop process, started without a display for the tests, would keep every window
@@ -81,7 +90,7 @@ on_display='
 /usr/lib/wine/wineserver -k && /usr/lib/wine/wineserver -w
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$on_display" "$wine" "$(realpath -m "$build")" ||
   fail "the windows platform's tests"
-say "the window's layout and the search box's placeholder hold on Qt's windows platform"
+say "the window's layout, the search box's placeholder and the failure's notification hold on Qt's windows platform"
 
 bash scripts/package-windows.sh "$build"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/test-windows-installer.sh "$build" ||

@@ -3,6 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#ifdef Q_OS_WIN
+#include "toolkit/uia_notification.h"
+#endif
+
 namespace {
 
 QAccessibleInterface* notice_as_notification(const QString& class_name, QObject* object)
@@ -28,10 +32,14 @@ AccessibleNotice::AccessibleNotice(QWidget* parent) : QWidget(parent)
 void AccessibleNotice::announce(const QString& message)
 {
     setAccessibleName(message);
-    // Appearing is what a screen reader listens for (Qt 6.4 passes no alert to Linux's
-    // accessibility bus); the alert is what platforms that have one listen for.
+    // Appearing is what a screen reader listens for on Linux (Qt 6.4 passes no alert to its
+    // accessibility bus); the alert is what platforms that have one listen for. On Windows
+    // Qt 6.4 makes neither heard, so the notification is raised there directly.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+#ifdef Q_OS_WIN
+    raise_uia_notification(window()->windowHandle(), message, objectName());
+#endif
 }
