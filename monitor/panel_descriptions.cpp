@@ -3,7 +3,6 @@
 #include "monitor/variation_text.h"
 #include "weather/vocabulary.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +18,83 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool is_digit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The character at `at`, or a null character outside the text.
+QChar character_at(QStringView text, qsizetype at)
+{
+    return at >= 0 && at < text.size() ? text[at] : QChar();
+}
+
+// A letter, digit or underscore of ASCII: a character that a number touching it would be part of.
+bool word_at(QStringView text, qsizetype at)
+{
+    const QChar c = character_at(text, at);
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
+}
+
+bool digits_at(QStringView text, qsizetype at, qsizetype count)
+{
+    for (qsizetype i = at; i < at + count; ++i)
+        if (!is_digit(character_at(text, i)))
+            return false;
+    return true;
+}
+
+// The length of the unknown value that starts at `at`: "--" or "--.-", with or without a unit
+// after it, standing apart from words and dashes; 0 where none starts.
+qsizetype unknown_value_length(QStringView text, qsizetype at)
+{
+    const auto stands_apart = [text](qsizetype end) { return !word_at(text, end) && character_at(text, end) != u'-'; };
+    if (!text.mid(at).startsWith(u"--") || !stands_apart(at - 1))
+        return 0;
+    // Longer symbols first, so "°C" is not taken for "°" nor "km/h" for "km".
+    static constexpr std::u16string_view units[] = {u"km/h", u"hPa", u"°C", u"mm", u"cm", u"km", u"°", u"%", u"m"};
+    for (const qsizetype number : {4, 2}) {
+        if (number == 4 && !text.mid(at).startsWith(u"--.-"))
+            continue;
+        for (const qsizetype space : {1, 0}) {
+            if (space == 1 && character_at(text, at + number) != u' ')
+                continue;
+            for (const std::u16string_view unit : units) {
+                const qsizetype end = at + number + space + static_cast<qsizetype>(unit.size());
+                if (text.mid(at + number + space).startsWith(QStringView(unit)) && stands_apart(end))
+                    return end - at;
+            }
+        }
+        if (stands_apart(at + number))
+            return number;
+    }
+    return 0;
+}
+
+// The text rewritten from left to right: where `rewrite(text, at, words)` returns a length,
+// that many characters from `at` give way to its words; elsewhere each character stays.
+template <typename Rewrite>
+QString rewritten(const QString& text, Rewrite rewrite)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        QString words;
+        if (const qsizetype length = rewrite(QStringView(text), at, words); length > 0) {
+            result += words;
+            at += length;
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
 }
 
 // A sentence: the text with a full stop unless it ends in one already.
@@ -61,8 +137,15 @@ std::string named_value_in_words(const std::string& shown)
 
 std::string decimal_in_words(const std::string& shown)
 {
-    static const QRegularExpression decimal_point(R"((\d)\.(\d))");
-    return QString::fromStdString(shown).replace(decimal_point, R"(\1,\2)").toStdString();
+    std::string words = shown;
+    // A point between two digits; the digit after a replaced point starts no other decimal.
+    for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+        if (words[at] == '.' && is_digit(words[at - 1]) && is_digit(words[at + 1])) {
+            words[at] = ',';
+            at += 2;
+        }
+    }
+    return words;
 }
 
 std::string day_and_month_in_words(int day, int month)
@@ -100,45 +183,54 @@ std::string text_in_words(const std::string& shown)
     // Values not known yet: a date and time, a time, a number with its unit, a bare "--".
     text.replace("--/--/---- alle --:--", "non disponibile");
     text.replace("--:--:--", "non disponibile");
-    static const QRegularExpression blank(R"((?<![\w-])--(?:\.-)?(?: ?(?:°C|°|%|hPa|km/h|mm|cm|km|m)(?!\w))?(?![\w-]))");
-    text.replace(blank, "non disponibile");
+    text = rewritten(text, [](QStringView original, qsizetype at, QString& words) {
+        const qsizetype length = unknown_value_length(original, at);
+        if (length > 0)
+            words = QStringLiteral("non disponibile");
+        return length;
+    });
     text.replace("N/D", "non disponibile");
     // The credits' abbreviations.
     text.replace("vers. ", "versione ");
     text.replace("CC BY 4.0", "licenza Creative Commons Attribuzione 4.0");
-    // A date as Italian says it: "01/03/2026" -> "primo marzo 2026".
-    static const QRegularExpression date(R"(\b(\d\d)/(\d\d)/(\d{4})\b)");
-    for (QRegularExpressionMatch match = date.match(text); match.hasMatch(); match = date.match(text)) {
-        const int month = match.captured(2).toInt();
-        const QString words =
-            month >= 1 && month <= 12
-                ? QString::fromStdString(day_and_month_in_words(match.captured(1).toInt(), month)) + " " +
-                      match.captured(3)
-                : match.captured(0).replace('/', ' ');
-        text.replace(match.capturedStart(), match.capturedLength(), words);
-    }
-    // A day without its year, as the forecast cards show it: "10/03" -> "10 marzo".
-    static const QRegularExpression day_month(R"(\b(\d\d)/(\d\d)\b)");
-    for (QRegularExpressionMatch match = day_month.match(text); match.hasMatch(); match = day_month.match(text)) {
-        const int month = match.captured(2).toInt();
-        if (month < 1 || month > 12)
-            break;
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     QString::fromStdString(day_and_month_in_words(match.captured(1).toInt(), month)));
-    }
-    // A slash between two alternatives: "Provincia/Regione", "rete/API"; not the one of "km/h",
-    // which value_in_words says as a unit.
-    static const QRegularExpression alternatives(R"((?<=\p{L})(?<!\bkm)/(?=\p{L}))");
-    text.replace(alternatives, " o ");
-    // Coordinates, with five decimals on screen: Italian decimals without the trailing zeros.
-    static const QRegularExpression coordinate(R"((-?\d+)\.(\d{5})\b)");
-    for (QRegularExpressionMatch match = coordinate.match(text); match.hasMatch(); match = coordinate.match(text)) {
-        QString decimals = match.captured(2);
-        while (decimals.endsWith('0'))
-            decimals.chop(1);
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     decimals.isEmpty() ? match.captured(1) : match.captured(1) + "," + decimals);
-    }
+    text = rewritten(text, [](QStringView original, qsizetype at, QString& words) -> qsizetype {
+        // Dates as Italian says them: "01/03/2026" -> "primo marzo 2026", and a day without its
+        // year, as the forecast cards show it: "10/03" -> "10 marzo".
+        if (!word_at(original, at - 1) && digits_at(original, at, 2) && character_at(original, at + 2) == u'/' &&
+            digits_at(original, at + 3, 2)) {
+            const int month = original.mid(at + 3, 2).toInt();
+            const bool with_year = character_at(original, at + 5) == u'/' && digits_at(original, at + 6, 4) &&
+                                   !word_at(original, at + 10);
+            if (month >= 1 && month <= 12 && (with_year || !word_at(original, at + 5))) {
+                words = QString::fromStdString(day_and_month_in_words(original.mid(at, 2).toInt(), month));
+                if (!with_year)
+                    return 5;
+                words += u' ' + original.mid(at + 6, 4).toString();
+                return 10;
+            }
+        }
+        return 0;
+    });
+    text = rewritten(text, [](QStringView original, qsizetype at, QString& words) -> qsizetype {
+        // A slash between two alternatives: "Provincia/Regione", "rete/API"; not the one of
+        // "km/h", which value_in_words says as a unit.
+        if (original[at] == u'/' && character_at(original, at - 1).isLetter() &&
+            character_at(original, at + 1).isLetter() &&
+            !(at >= 2 && original.mid(at - 2, 2) == u"km" && !word_at(original, at - 3))) {
+            words = QStringLiteral(" o ");
+            return 1;
+        }
+        // Coordinates, with five decimals on screen: Italian decimals without the trailing zeros.
+        if (original[at] == u'.' && is_digit(character_at(original, at - 1)) && digits_at(original, at + 1, 5) &&
+            !word_at(original, at + 6)) {
+            QStringView decimals = original.mid(at + 1, 5);
+            while (decimals.endsWith(u'0'))
+                decimals.chop(1);
+            words = decimals.isEmpty() ? QString() : u',' + decimals.toString();
+            return 6;
+        }
+        return 0;
+    });
     return text.toStdString();
 }
 
