@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Measures, on an Xvfb display, the resident memory of brivola and of a bare Qt window after they
-# have run for a while, then the CPU time each uses over the next 10 seconds, and prints the
-# medians. Brivola runs in two states: idle, with no place stored, and monitoring Milano against
-# the local fake service (a search at start, then a poll every minute, each a new reading, so the
-# panels, the icons, the clock, the countdown and libcurl are all in use; no Piper is installed,
-# so nothing is spoken). All copies start together, so the monitoring ones poll at about 60 and
-# 120 s, a few seconds later on a busy machine, and the default wait of 75 s puts the 10 s of
-# CPU well between the two. The runs go side by side: the whole takes one wait.
+# Measures, on an Xvfb display, the resident memory of brivola and of the floors it is compared
+# with after they have run for a while, then the CPU time each uses over the next 10 seconds, and
+# prints the medians and the memory ratios. Brivola runs in two states: idle, with no place
+# stored, against the label window (tools/bench/label_window.cpp: a window of the same size with
+# about as many plain labels); and monitoring Milano against the local fake service (a search at
+# start, then a poll every minute, each a new reading, so the panels, the icons, the clock, the
+# countdown and libcurl are all in use; no Piper is installed, so nothing is spoken), against the
+# polling window (tools/bench/polling_window.cpp: a bare window of the same size polling the same
+# service every minute through the same client). All copies start together, so the polling ones
+# poll at about 60 and 120 s, a few seconds later on a busy machine, and the default wait of 75 s
+# puts the 10 s of CPU well between the two. The runs go side by side: the whole takes one wait.
 # Usage: scripts/measure-memory.sh [build folder, default build-measure] [seconds, default 75] [runs, default 3]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
@@ -33,20 +36,23 @@ monitoring_config="$MEASURE_HOME/monitoring-config"
 mkdir -p "$monitoring_config/Brivola"
 printf '[General]\nDefaultCity=Milano\nInterfaceLanguage=italiano\nUpdateInterval=60\nVoiceGender=femminile\n' \
   >"$monitoring_config/Brivola/Brivola.conf"
-sleep 0.5 # the service listens before the first search
+sleep 0.5 # the service listens before the first request
 
 brivola_pids=()
+label_pids=()
 monitoring_pids=()
-bare_pids=()
+polling_pids=()
 for ((run = 1; run <= runs; run++)); do
   "$BRIVOLA" >/dev/null &
   brivola_pids+=($!)
+  "$LABEL_WINDOW" &
+  label_pids+=($!)
   XDG_CONFIG_HOME="$monitoring_config" "$BRIVOLA" >/dev/null &
   monitoring_pids+=($!)
-  "$BARE_WINDOW" &
-  bare_pids+=($!)
+  "$POLLING_WINDOW" &
+  polling_pids+=($!)
 done
-pids=("${brivola_pids[@]}" "${monitoring_pids[@]}" "${bare_pids[@]}")
+pids=("${brivola_pids[@]}" "${label_pids[@]}" "${monitoring_pids[@]}" "${polling_pids[@]}")
 
 sleep "$seconds"
 declare -A resident ticks_before
@@ -79,9 +85,14 @@ report() {
 
 echo "resident memory after $seconds s and CPU time over the next $idle_seconds s, median of $runs runs:"
 report "brivola, idle" "${brivola_pids[@]}"
+report "label window" "${label_pids[@]}"
 report "brivola, monitoring" "${monitoring_pids[@]}"
-report "bare Qt window" "${bare_pids[@]}"
-bare=$(median_resident_mib "${bare_pids[@]}")
-awk -v idle="$(median_resident_mib "${brivola_pids[@]}")" -v monitoring="$(median_resident_mib "${monitoring_pids[@]}")" \
-  -v b="$bare" 'BEGIN { printf "  memory ratios    idle %.2f, monitoring %.2f (budget 1.5); CPU budget 0.02 s\n", idle / b, monitoring / b }'
+report "polling window" "${polling_pids[@]}"
+awk -v idle="$(median_resident_mib "${brivola_pids[@]}")" -v label="$(median_resident_mib "${label_pids[@]}")" \
+  -v monitoring="$(median_resident_mib "${monitoring_pids[@]}")" -v polling="$(median_resident_mib "${polling_pids[@]}")" \
+  'BEGIN {
+    printf "  memory ratio, idle to the label window          %.2f\n", idle / label
+    printf "  memory ratio, monitoring to the polling window  %.2f (aim 1.15)\n", monitoring / polling
+    print "  CPU budget 0.02 s"
+  }'
 kill "${pids[@]}" "$service_pid"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the time from process start until the window is mapped, on an Xvfb display, for
-# brivola and for a bare Qt window, and prints the median of each. The two alternate run by
-# run, after one uncounted warm-up run each.
+# brivola with no place stored and for the label window (tools/bench/label_window.cpp: a window
+# of the same size with about as many plain labels), and prints the median of each and their
+# ratio. The two alternate run by run, after one uncounted warm-up run each.
 # Usage: scripts/measure-startup.sh [build folder, default build-measure] [runs, default 10]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
@@ -48,18 +49,18 @@ milliseconds_to_map() {
 }
 
 milliseconds_to_map "$BRIVOLA" Brivola >/dev/null
-milliseconds_to_map "$BARE_WINDOW" bare_window >/dev/null
+milliseconds_to_map "$LABEL_WINDOW" label_window >/dev/null
 brivola_times=()
-bare_times=()
+label_times=()
 for ((run = 1; run <= runs; run++)); do
   brivola_times+=("$(milliseconds_to_map "$BRIVOLA" Brivola)")
-  bare_times+=("$(milliseconds_to_map "$BARE_WINDOW" bare_window)")
+  label_times+=("$(milliseconds_to_map "$LABEL_WINDOW" label_window)")
 done
 kill "$WATCHER_PID"
 
 brivola_median=$(median "${brivola_times[@]}")
-bare_median=$(median "${bare_times[@]}")
+label_median=$(median "${label_times[@]}")
 echo "time to a mapped window, median of $runs runs:"
 printf '  %-16s %6.1f ms   (%s)\n' brivola "$brivola_median" "${brivola_times[*]}" \
-  "bare Qt window" "$bare_median" "${bare_times[*]}"
-awk -v a="$brivola_median" -v b="$bare_median" 'BEGIN { printf "  ratio            %.2f (budget 1.5)\n", a / b }'
+  "label window" "$label_median" "${label_times[*]}"
+awk -v a="$brivola_median" -v b="$label_median" 'BEGIN { printf "  ratio            %.2f (aim 1.2)\n", a / b }'
