@@ -5,7 +5,6 @@
 
 #include <QProcess>
 
-
 namespace {
 
 // A file as Piper is told it: by a name relative to its working folder, the piper folder, when
@@ -32,8 +31,10 @@ PiperRun run_piper(const std::filesystem::path& program, const std::filesystem::
     QProcess piper;
     piper.setProgram(path_to_qstring(program));
     const std::filesystem::path folder = program.parent_path();
+    // Piper finds its espeak-ng-data folder beside itself, through the same narrow string, unless
+    // it is told where: by its name in the working folder.
     piper.setArguments({"--model", name_from(folder, model), "--output_file", name_from(folder, output),
-                        "--length-scale", "1.15"});
+                        "--length-scale", "1.15", "--espeak_data", "espeak-ng-data"});
     piper.setWorkingDirectory(path_to_qstring(folder));
 #ifdef Q_OS_WIN
     start_without_window(piper);

@@ -3,6 +3,10 @@
 #include "core/paths.h"
 #include "speech/child_process.h"
 
+#ifdef Q_OS_WIN
+#include "speech/powershell.h"
+#endif
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -14,31 +18,12 @@
 #include <string>
 #include <string_view>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
 
 #ifdef Q_OS_WIN
-// Windows PowerShell by its whole path in the system folder: started by name, a
-// powershell.exe in the program's folder or in the folder Brivola was started from would run
-// instead.
-QString powershell_program()
-{
-    wchar_t system_folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(system_folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        throw std::runtime_error("cartella di sistema non trovata (codice " + std::to_string(GetLastError()) + ")");
-    return QString::fromWCharArray(system_folder, static_cast<int>(length)) +
-           QStringLiteral("\\WindowsPowerShell\\v1.0\\powershell.exe");
-}
-
 void prepare_player(QProcess& player, const std::filesystem::path& wav)
 {
-    player.setProgram(powershell_program());
-    player.setArguments({"-NoProfile", "-Command", powershell_play_command(path_to_qstring(wav))});
-    start_without_window(player);
+    prepare_powershell(player, {"-NoProfile", "-Command", powershell_play_command(path_to_qstring(wav))});
 }
 #else
 // Each plays the WAV file given as its one argument and returns when the sound has ended.

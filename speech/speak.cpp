@@ -2,11 +2,16 @@
 
 #include "core/background_work.h"
 #include "core/paths.h"
-#include "speech/espeak.h"
 #include "speech/output_file.h"
 #include "speech/piper.h"
 #include "speech/sound_player.h"
 #include "speech/speech_turn.h"
+
+#ifdef Q_OS_WIN
+#include "speech/system_voice.h"
+#else
+#include "speech/espeak.h"
+#endif
 
 #include <iostream>
 #include <memory>
@@ -66,25 +71,29 @@ std::filesystem::path fresh_output_file(const std::filesystem::path& base)
     return output;
 }
 
-// Where the Piper program is missing. On Linux the system's Italian voice, espeak-ng, speaks
-// instead, into the same work file and through the same player, and one line says so; where
-// there is no espeak-ng, and on Windows, the announcement is dropped with one line.
+// Where the Piper program is missing, the system's Italian voice speaks instead, into the same
+// work file and through the same player, and one line says so: espeak-ng on Linux, Windows' own
+// voice on Windows. On Linux without espeak-ng the announcement is dropped with one line.
 void speak_without_piper(const std::string& text, const std::filesystem::path& base,
                          const std::filesystem::path& piper_program, std::ostream& report,
                          const SpeechTimeLimits& limits)
 {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    const std::filesystem::path output = fresh_output_file(base);
+    const std::string voice = speak_with_system_voice(output, text, limits.piper, piper_program.parent_path());
+    report << "Piper non trovato in " << utf8(piper_program) << ": l'annuncio è letto dalla voce di sistema "
+           << voice << std::endl;
+#else
     const std::filesystem::path espeak = find_espeak();
-    if (!espeak.empty()) {
-        const std::filesystem::path output = fresh_output_file(base);
-        run_espeak(espeak, output, text, limits.piper);
-        report << "Piper non trovato in " << utf8(piper_program) << ": l'annuncio è letto da espeak-ng"
-               << std::endl;
-        play_wav_to_end(output, player_time_limit(output, limits));
+    if (espeak.empty()) {
+        report << "Errore TTS: Piper non trovato: " << utf8(piper_program) << std::endl;
         return;
     }
+    const std::filesystem::path output = fresh_output_file(base);
+    run_espeak(espeak, output, text, limits.piper);
+    report << "Piper non trovato in " << utf8(piper_program) << ": l'annuncio è letto da espeak-ng" << std::endl;
 #endif
-    report << "Errore TTS: Piper non trovato: " << utf8(piper_program) << std::endl;
+    play_wav_to_end(output, player_time_limit(output, limits));
 }
 
 // One announcement from the checks to the end of playback; the caller holds the turn.

@@ -8,8 +8,8 @@
 // Speech output: the only place where the program makes sound. Piper, in the "piper" folder
 // of the install directory, turns the text into "response.wav" (in the install directory, or
 // in the user's own folder when that one cannot be written: see speech_output_file), which is
-// then played to its end; on Linux, where Piper is missing, espeak-ng's Italian voice makes
-// the file instead. Announcements run one at a time, in the order in which they were started.
+// then played to its end; where Piper is missing, the system's Italian voice makes the file
+// instead: espeak-ng on Linux, Windows' own voice through PowerShell on Windows. Announcements run one at a time, in the order in which they were started.
 // Nothing is thrown and the window is never touched: every problem is a line on standard
 // output and the announcement is dropped.
 

@@ -46,7 +46,8 @@ BrandingText "Brivola ${VERSION}"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\brivola.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Avvia Brivola"
-; The finish page offers to open the folder where Piper and its voice go.
+; The finish page says who speaks and offers to open the folder where Piper and its voice go.
+!define MUI_FINISHPAGE_TEXT "Brivola è installato.$\r$\n$\r$\nLegge ad alta voce i cambiamenti del tempo con la voce italiana di Windows. Per una voce più naturale, mettete Piper e la sua voce italiana nella cartella piper del programma."
 !define MUI_FINISHPAGE_SHOWREADME
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Apri la cartella della voce (piper)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED

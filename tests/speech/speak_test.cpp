@@ -57,6 +57,36 @@ void write_file(const fs::path& path, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// Writes a RIFF file from its chunks, each a four-letter name and its bytes, padded to an
+// even size as the format wants.
+fs::path write_riff(const fs::path& path, const std::string& kind, const std::vector<std::pair<std::string, std::string>>& chunks,
+                    std::uint32_t data_size_field = 0)
+{
+    auto u32 = [](std::uint32_t value) {
+        std::string bytes;
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+        return bytes;
+    };
+    std::string body = kind;
+    for (const auto& [name, bytes] : chunks) {
+        const std::uint32_t size = name == "data" && data_size_field ? data_size_field : bytes.size();
+        body += name + u32(size) + bytes + (bytes.size() % 2 ? std::string(1, '\0') : "");
+    }
+    write_file(path, "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body);
+    return path;
+}
+
+// The format chunk of 16-bit mono PCM at 22050 samples a second: 44100 bytes a second.
+const std::string PCM_FORMAT = std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xAC\x00\x00\x02\x00\x10\x00", 16);
+
+// A playable sound from an earlier announcement, its samples a text as the stand-in
+// synthesiser writes them, so the stand-in player would tell it apart.
+void write_old_sound(const fs::path& path)
+{
+    write_riff(path, "WAVE", {{"fmt ", PCM_FORMAT}, {"data", "suono vecchio"}});
+}
+
 // Puts one folder alone on PATH while it lives, so the player search sees only what a test
 // put there.
 class PathOverride {
@@ -121,7 +151,7 @@ TEST_F(SpeakTest, SynthesisesTheTextAndPlaysTheNewFile)
     // Named relative to Piper's working folder, the piper folder.
     EXPECT_EQ(read_lines(piper_dir / "piper_args.txt"),
               (Lines{"--model", "it_IT-serena-medium.onnx", "--output_file", "../response.wav", "--length-scale",
-                     "1.15"}));
+                     "1.15", "--espeak_data", "espeak-ng-data"}));
     EXPECT_EQ(fs::path(read_file(piper_dir / "piper_cwd.txt")), fs::canonical(piper_dir));
     EXPECT_EQ(read_file(piper_dir / "piper_stdin.bin"), text);
     EXPECT_EQ(read_lines(player_log), Lines{output.string() + "\t" + text});
@@ -222,11 +252,12 @@ const fs::path SYSTEM_ESPEAK = qstring_to_path(QStandardPaths::findExecutable("e
 
 // Where Piper is missing, espeak-ng speaks into the same work file, through the same player:
 // the real espeak-ng where it is installed (its rows are skipped with a line where it is not),
-// or a stand-in that does what espeak-ng does when it cannot write its file: says so on
-// standard error, writes nothing and exits 0.
+// or a stand-in that does what espeak-ng does when it cannot write its file (says so on
+// standard error, writes nothing and exits 0) or when it fails. Every row starts from a
+// playable sound of an earlier announcement, which must never be played again as the new one.
 TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
 {
-    enum class Espeak { system, cannot_write, none };
+    enum class Espeak { system, cannot_write, fails, none };
     const std::string piper = (piper_dir / "piper").string();
     const std::string spoken = "Piper non trovato in " + piper + ": l'annuncio è letto da espeak-ng\n";
     const std::string no_sound = "Errore TTS: espeak-ng non ha scritto un suono in " + output.string();
@@ -236,6 +267,7 @@ TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
         {"an empty text", Espeak::system, false, "", no_sound + "\n"},
         {"a work file it cannot write", Espeak::cannot_write, false, "testo",
          no_sound + ": Can't write to: '" + output.string() + "'\n"},
+        {"a failure", Espeak::fails, false, "testo", "Errore TTS: espeak-ng è terminato con il codice 1: voce non valida\n"},
         {"no espeak-ng", Espeak::none, false, "testo", "Errore TTS: Piper non trovato: " + piper + "\n"},
         {"Piper present", Espeak::system, true, "testo", ""},
     };
@@ -250,17 +282,22 @@ TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
         fs::remove(player_log);
         if (c.espeak == Espeak::system)
             fs::create_symlink(SYSTEM_ESPEAK, espeak);
-        if (c.espeak == Espeak::cannot_write) {
-            // Shell built-ins only: PATH holds nothing else.
+        // Shell built-ins only: PATH holds nothing else.
+        if (c.espeak == Espeak::cannot_write)
             write_file(espeak, "#!/bin/sh\n"
                                "echo \"$@\" > \"${0%/*}/espeak_args.txt\"\n"
                                "while read -r line; do :; done\n"
                                "echo \"Can't write to: '$7'\" >&2\n");
+        if (c.espeak == Espeak::fails)
+            write_file(espeak, "#!/bin/sh\n"
+                               "while read -r line; do :; done\n"
+                               "echo 'voce non valida' >&2\n"
+                               "exit 1\n");
+        if (fs::exists(espeak))
             fs::permissions(espeak, fs::perms::owner_all);
-        }
         if (c.with_piper)
             fs::copy_file(FAKE_PIPER, piper_dir / "piper");
-        write_file(output, "vecchio");
+        write_old_sound(output);
 
         EXPECT_EQ(speak_and_report(c.text), c.report) << c.name;
         const std::string played = read_file(player_log);
@@ -279,8 +316,12 @@ TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
             EXPECT_LT(length, c.text.size() * 150ms) << c.name;
             EXPECT_TRUE(played.starts_with(output.string() + "\t")) << c.name << ": " << played;
             EXPECT_EQ(played.find("INVALID"), std::string::npos) << c.name << ": " << played;
+        } else if (c.espeak == Espeak::none) {
+            EXPECT_EQ(played, "") << c.name;
+            EXPECT_TRUE(fs::exists(output)) << c.name << ": nothing was to be written, so nothing deleted";
         } else {
             EXPECT_EQ(played, "") << c.name;
+            EXPECT_FALSE(fs::exists(output)) << c.name << ": the earlier sound was left as this one's";
         }
     }
     if (fs::exists(players.path() / "espeak_args.txt"))
@@ -312,31 +353,10 @@ TEST(ChildCreation, HidesTheWindowAndKeepsQtsFlags)
         EXPECT_EQ(without_window(c.from), c.to) << c.from.creation_flags << " " << c.from.startup_flags;
 }
 
-// Writes a RIFF file from its chunks, each a four-letter name and its bytes, padded to an
-// even size as the format wants.
-fs::path write_riff(const fs::path& path, const std::string& kind, const std::vector<std::pair<std::string, std::string>>& chunks,
-                    std::uint32_t data_size_field = 0)
-{
-    auto u32 = [](std::uint32_t value) {
-        std::string bytes;
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes += static_cast<char>((value >> shift) & 0xFF);
-        return bytes;
-    };
-    std::string body = kind;
-    for (const auto& [name, bytes] : chunks) {
-        const std::uint32_t size = name == "data" && data_size_field ? data_size_field : bytes.size();
-        body += name + u32(size) + bytes + (bytes.size() % 2 ? std::string(1, '\0') : "");
-    }
-    write_file(path, "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body);
-    return path;
-}
-
 TEST(WavDuration, ReadsTheLengthFromTheHeader)
 {
     TempDir dir;
-    // 16-bit mono at 22050 samples a second: 44100 bytes a second.
-    const std::string format = std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xAC\x00\x00\x02\x00\x10\x00", 16);
+    const std::string& format = PCM_FORMAT;
     const std::string one_second(44100, '\x7F');
     const struct { const char* name; fs::path file; std::optional<std::chrono::milliseconds> length; } cases[] = {
         {"plain", write_riff(dir.path() / "a.wav", "WAVE", {{"fmt ", format}, {"data", one_second}}), 1000ms},
