@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/startup_preparation.h"
+#include "core/background_work.h"
 #include "core/paths.h"
 #include "core/runtime_folder_warning.h"
 #include "toolkit/theme.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
 #endif
     silence_runtime_folder_warning();
     return_large_blocks_to_system();
+    prepare_background_work();
     FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);
     // Ties the window to its desktop entry where the display server matches them by name.

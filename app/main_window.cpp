@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QIcon>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -126,6 +127,14 @@ void Brivola::_search_soon(const QString& city)
 {
     header_->set_search_text(city);
     run_after(this, 100, [this] { monitor_->_start_search(header_->search_text()); });
+}
+
+void Brivola::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const int lacking = std::max(0, window_height_for_scale(1.0) - height());
+    current_panel_->squeeze(lacking);
+    variations_panel_->squeeze(lacking);
 }
 
 void Brivola::closeEvent(QCloseEvent* event)

@@ -41,6 +41,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Where the window is lower than the layout was drawn for, the main panels give up the
+    // height it lacks.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _build_main_area();

@@ -78,11 +78,11 @@ void add_choice(QVBoxLayout* section, const QString& group_name, std::string& va
 
 }  // namespace
 
-QSize settings_dialog_size(double scale, QSize available)
+QSize settings_dialog_size(double scale, QSize needed, QSize available)
 {
     const QSize size(static_cast<int>(std::trunc(470.0 * (1.5 / scale))),
                      static_cast<int>(std::trunc(640.0 * (1.5 / scale))));
-    return size.boundedTo(available);
+    return size.expandedTo(needed).boundedTo(available);
 }
 
 SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
@@ -185,7 +185,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
 
     layout()->activate();
     const QSize available = screen() ? screen()->availableGeometry().size() : QSize(705, 960);
-    setFixedSize(settings_dialog_size(display_scale(this), available));
+    setFixedSize(settings_dialog_size(display_scale(this), sizeHint(), available));
 }
 
 Settings SettingsDialog::chosen() const

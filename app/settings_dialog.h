@@ -12,8 +12,9 @@ class ThemedEntry;
 
 // The settings dialog's size in logical pixels at a display scaling factor, so that it
 // covers about the same screen pixels at every scale (705 by 960 at 1.0, 470 by 640 at
-// 1.5), capped to the screen's available area so that its buttons can always be reached.
-QSize settings_dialog_size(double scale, QSize available);
+// 1.5), but never smaller than what its contents need (which at 1.5 and above is more), and
+// capped to the screen's available area so that its buttons can always be reached.
+QSize settings_dialog_size(double scale, QSize needed, QSize available);
 
 // The settings dialog: the four settings edited in a window of their own, starting from the
 // ones in force. "APPLICA" asks for the edited values to be put into effect and leaves the

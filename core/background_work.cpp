@@ -56,6 +56,17 @@ UiWakeUp* wake_up_receiver()
 
 }  // namespace
 
+void prepare_background_work()
+{
+#ifdef Q_OS_WIN
+    // Qt's regular expressions, which Qt itself uses on any thread, keep a JIT stack per thread
+    // in a thread_local; a MinGW build frees it through a bad pointer when a thread Qt did not
+    // start ends, and the process crashes after a reading's icons are cut. Matching without
+    // JIT needs no such stack.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+}
+
 void start_background(std::function<void()> body)
 {
     if (threads_exhausted)

@@ -5,6 +5,9 @@
 // Background work that never keeps the process alive: lookups, polls and announcements run
 // on detached threads, and their results reach the UI thread as queued calls.
 
+// Called before the application object is made: lets the threads below end safely.
+void prepare_background_work();
+
 // Runs `body` on a new detached thread. Throws std::system_error when no thread can be
 // started, as when the system's resources are exhausted.
 void start_background(std::function<void()> body);

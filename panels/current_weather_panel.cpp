@@ -11,6 +11,7 @@
 #include "panels/main_panel.h"
 #include "panels/weather_icons.h"
 #include "toolkit/fitting_label.h"
+#include "toolkit/height_squeeze.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_label.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr int LARGE_ICON_SIDE = 120;
 constexpr int CARD_ICON_SIDE = 45;
 constexpr int CARD_HEIGHT = 140;
+// The least the icons are drawn at where the window lacks height.
+constexpr int SMALLEST_LARGE_ICON_SIDE = 72;
+constexpr int SMALLEST_CARD_ICON_SIDE = 30;
 constexpr int METRIC_GAP = 8;
 constexpr int SMALLEST_CONDITION_SIZE = 12;
 constexpr int SMALLEST_VALUE_SIZE = 11;
@@ -75,20 +79,29 @@ void CurrentWeatherPanel::_build_current_weather()
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(11, 1);
 
-    grid(layout, label(this, "METEO ATTUALE", TEXT_COLOR, 17, true),
-         {.row = 0, .column = 0, .sticky = "w", .padding = {22, 8, 22, 1}});
+    auto* title = label(this, "METEO ATTUALE", TEXT_COLOR, 17, true);
+    QLayout* title_box = grid(layout, title, {.row = 0, .column = 0, .sticky = "w", .padding = {22, 8, 22, 1}});
+    squeeze_.add_top_padding(title_box, 2);
+    squeeze_.add_minimum_height(title, text_line_height(title));
+    squeeze_.add_bottom_padding(title_box, 0);
     weather_icon_label_ = with_name(label(this, "", TEXT_COLOR, 11), "weather_icon_label");
     weather_icon_label_->setAccessibleName("condizioni non disponibili");
     weather_icon_label_->setFixedSize(LARGE_ICON_SIDE, LARGE_ICON_SIDE);
+    weather_icon_label_->setScaledContents(true);
     pin_top_right(weather_icon_label_, 18, 1);
     location_label_ = with_name(label(this, "Località non selezionata", TEXT_COLOR, 20, true), "location_label");
     grid(layout, location_label_, {.row = 1, .column = 0, .column_span = 2, .sticky = "w", .padding = {22, 0, 22, 0}});
+    squeeze_.add_minimum_height(location_label_, text_line_height(location_label_));
     region_label_ = with_name(label(this, "Provincia/Regione: --  •  Paese: --", SECONDARY_TEXT, 14), "region_label");
     grid(layout, region_label_, {.row = 2, .column = 0, .column_span = 2, .sticky = "w", .padding = {22, 0, 22, 0}});
+    squeeze_.add_minimum_height(region_label_, text_line_height(region_label_));
     temperature_label_ = with_name(label(this, "--.-°C", TEXT_COLOR, 42, true), "temperature_label");
     // Two label heights: room under the condition for the strong-wind badge.
     temperature_label_->setMinimumHeight(2 * LABEL_MIN_HEIGHT);
-    grid(layout, temperature_label_, {.row = 3, .column = 0, .sticky = "w", .padding = {22, 4, 22, 0}});
+    squeeze_.add_top_padding(
+        grid(layout, temperature_label_, {.row = 3, .column = 0, .sticky = "w", .padding = {22, 4, 22, 0}}), 0);
+    // The large icon shrinks faster than the rows above the condition, so that it stays clear of it.
+    squeeze_.add_square_side(weather_icon_label_, SMALLEST_LARGE_ICON_SIDE);
     // A long description is drawn smaller, then cut short, rather than cut at the panel's edge.
     condition_label_ = with_name(new FittingLabel(this, "Condizioni non disponibili", TEXT_COLOR, themed_font(18, true),
                                               SMALLEST_CONDITION_SIZE),
@@ -103,14 +116,21 @@ void CurrentWeatherPanel::_build_current_weather()
     strong_wind_label_->setText("VENTO FORTE");
     strong_wind_label_->setFixedSize(strong_wind_label_->sizeHint().expandedTo(strong_wind_label_->minimumSize()));
     strong_wind_label_->clear();
-    pin_top_right(strong_wind_label_, 24, 140);
+    // Just below the condition, wherever the rows above it put it: 140 from the top in the
+    // window's full height. The row below keeps its height for it.
+    pin_below(strong_wind_label_, 24, condition_label_, 1);
     apparent_label_ = with_name(label(this, "Percepita --.-°C", SECONDARY_TEXT, 13), "apparent_label");
-    grid(layout, apparent_label_, {.row = 4, .column = 0, .sticky = "w", .padding = {22, 0, 22, 2}});
+    squeeze_.add_bottom_padding(
+        grid(layout, apparent_label_, {.row = 4, .column = 0, .sticky = "w", .padding = {22, 0, 22, 2}}), 0);
     cloud_label_ = with_name(label(this, "Nuvolosità -- %", SECONDARY_TEXT, 13), "cloud_label");
-    grid(layout, cloud_label_, {.row = 4, .column = 1, .sticky = "e", .padding = {22, 0, 22, 2}});
+    squeeze_.add_bottom_padding(
+        grid(layout, cloud_label_, {.row = 4, .column = 1, .sticky = "e", .padding = {22, 0, 22, 2}}), 0, false);
     auto* separator = new ThemedFrame(this, BORDER_COLOR);
     separator->setFixedHeight(1);
-    grid(layout, separator, {.row = 5, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 1, 22, 1}});
+    QLayout* separator_box =
+        grid(layout, separator, {.row = 5, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 1, 22, 1}});
+    squeeze_.add_top_padding(separator_box, 0);
+    squeeze_.add_bottom_padding(separator_box, 0);
 
     humidity_label_ = _metric(layout, 6, 0, "Umidità", "-- %", "humidity_label");
     pressure_label_ = _metric(layout, 6, 1, "Pressione", "-- hPa", "pressure_label");
@@ -127,11 +147,15 @@ void CurrentWeatherPanel::_build_current_weather()
     forecast_row_->setAccessibleName("Previsioni");
     forecast_row_->setAccessibleDescription("Previsioni non disponibili.");
     forecast_row_->set_tab_stop(ACCENT_COLOR);
-    grid(layout, forecast_row_, {.row = 10, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 8, 22, 10}});
+    QLayout* forecast_box = grid(
+        layout, forecast_row_, {.row = 10, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 8, 22, 10}});
+    squeeze_.add_top_padding(forecast_box, 3);
+    squeeze_.add_bottom_padding(forecast_box, 4);
     auto* card_grid = bare_layout<QGridLayout>(forecast_row_);
     for (int column = 0; column < static_cast<int>(forecast_cards_.size()); ++column) {
         card_grid->setColumnStretch(column, 1);
-        forecast_cards_[static_cast<std::size_t>(column)] = _build_card(forecast_row_, card_grid, column);
+        // The first card's measures count for the row's height; the others stand beside it.
+        forecast_cards_[static_cast<std::size_t>(column)] = _build_card(forecast_row_, card_grid, column, column == 0);
     }
 
     sun_label_ = with_name(label(this, "Il sole sorge alle ore --:--:-- e tramonta alle ore --:--:--", TEXT_COLOR, 12),
@@ -139,9 +163,18 @@ void CurrentWeatherPanel::_build_current_weather()
     // A long place name takes a second line in the spare height around it.
     sun_label_->setWordWrap(true);
     grid(layout, sun_label_, {.row = 11, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 0, 22, 0}});
+    squeeze_.add_minimum_height(sun_label_, text_line_height(sun_label_));
     data_time_label_ = with_name(label(this, "Orario del dato: --/--/---- alle --:--", SECONDARY_TEXT, 11), "data_time_label");
-    grid(layout, data_time_label_,
-         {.row = 12, .column = 0, .column_span = 2, .sticky = "sw", .padding = {22, 1, 22, 3}});
+    QLayout* data_time_box = grid(layout, data_time_label_,
+                                  {.row = 12, .column = 0, .column_span = 2, .sticky = "sw", .padding = {22, 1, 22, 3}});
+    squeeze_.add_top_padding(data_time_box, 0);
+    squeeze_.add_minimum_height(data_time_label_, text_line_height(data_time_label_));
+    squeeze_.add_bottom_padding(data_time_box, 1);
+}
+
+void CurrentWeatherPanel::squeeze(int lacking)
+{
+    squeeze_.squeeze(lacking);
 }
 
 CurrentWeatherPanel::~CurrentWeatherPanel()
@@ -153,10 +186,13 @@ ThemedLabel* CurrentWeatherPanel::_metric(QGridLayout* layout, int row, int colu
                                           const QString& value, const char* object_name)
 {
     auto* frame = new ThemedFrame(this);
-    grid(layout, frame, {.row = row, .column = column, .sticky = "ew", .padding = {22, 1, 22, 1}});
+    QLayout* box = grid(layout, frame, {.row = row, .column = column, .sticky = "ew", .padding = {22, 1, 22, 1}});
+    // The left column's measures count for the row's height; the right one's stand beside them.
+    const bool stacked = column == 0;
     auto* cells = bare_layout<QGridLayout>(frame);
     cells->setColumnStretch(1, 1);
-    grid(cells, label(frame, name, SECONDARY_TEXT, 13), {.row = 0, .column = 0, .sticky = "w"});
+    auto* name_label = label(frame, name, SECONDARY_TEXT, 13);
+    grid(cells, name_label, {.row = 0, .column = 0, .sticky = "w"});
     // Where the row is too narrow for a long value (the wind direction in a wide font), it is
     // drawn smaller, then cut short, rather than run past the panel's edge.
     auto* value_label =
@@ -164,11 +200,16 @@ ThemedLabel* CurrentWeatherPanel::_metric(QGridLayout* layout, int row, int colu
     set_text(value_label, value.toStdString());
     // A small gap keeps a long value apart from its name.
     grid(cells, value_label, {.row = 0, .column = 1, .sticky = "e", .padding = {METRIC_GAP, 0, 0, 0}});
+    squeeze_.add_top_padding(box, 0, stacked);
+    squeeze_.add_bottom_padding(box, 0, stacked);
+    squeeze_.add_minimum_height(name_label, text_line_height(value_label), stacked);
+    squeeze_.add_minimum_height(value_label, text_line_height(value_label), false);
     return value_label;
 }
 
 // One forecast card: a bordered frame of fixed height with its four labels stacked from the top.
-CurrentWeatherPanel::ForecastCard CurrentWeatherPanel::_build_card(QWidget* row, QGridLayout* row_grid, int column)
+CurrentWeatherPanel::ForecastCard CurrentWeatherPanel::_build_card(QWidget* row, QGridLayout* row_grid, int column,
+                                                                   bool stacked)
 {
     ForecastCard card;
     card.frame = new ThemedFrame(row, PANEL_COLOR, 12, 1, BORDER_COLOR);
@@ -181,16 +222,32 @@ CurrentWeatherPanel::ForecastCard CurrentWeatherPanel::_build_card(QWidget* row,
     auto* stack = bare_layout<QVBoxLayout>(card.frame);
     card.day = with_name(label(card.frame, CARD_DAY_NAMES[column], SECONDARY_TEXT, 11, true), "day");
     card.day->setAlignment(Qt::AlignCenter);
-    pack(stack, card.day, {0, 3, 0, 0}, 0, Qt::AlignHCenter);
+    QLayout* day_box = pack(stack, card.day, {0, 3, 0, 0}, 0, Qt::AlignHCenter);
     card.icon = with_name(label(card.frame, "", TEXT_COLOR, 11), "icon");
     card.icon->setAccessibleName("condizioni non disponibili");
     card.icon->setFixedSize(CARD_ICON_SIDE, CARD_ICON_SIDE);
+    card.icon->setScaledContents(true);
     pack(stack, card.icon, {}, 0, Qt::AlignHCenter);
     card.temperature = with_name(label(card.frame, "--° / --°", TEXT_COLOR, 11, true), "temperature");
     pack(stack, card.temperature, {}, 0, Qt::AlignHCenter);
     card.rain = with_name(label(card.frame, "Pioggia --%", SECONDARY_TEXT, 11), "rain");
-    pack(stack, card.rain, {0, 0, 0, 2}, 0, Qt::AlignHCenter);
+    QLayout* rain_box = pack(stack, card.rain, {0, 0, 0, 2}, 0, Qt::AlignHCenter);
     stack->addStretch(1);
+
+    // The card's own height is what counts for the row's: it gives up what its contents give
+    // up, so that the room below them stays.
+    auto contents = std::make_shared<HeightSqueeze>();
+    contents->add_top_padding(day_box, 1);
+    for (ThemedLabel* text : {card.day, card.temperature, card.rain})
+        contents->add_minimum_height(text, text_line_height(text));
+    contents->add_square_side(card.icon, SMALLEST_CARD_ICON_SIDE, true);
+    contents->add_bottom_padding(rain_box, 0);
+    squeeze_.add(CARD_HEIGHT, CARD_HEIGHT - contents->capacity(),
+                 [frame = card.frame, contents](int height) {
+                     frame->setFixedHeight(height);
+                     contents->squeeze(CARD_HEIGHT - height);
+                 },
+                 stacked);
     return card;
 }
 

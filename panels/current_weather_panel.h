@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/height_squeeze.h"
 #include "toolkit/themed_frame.h"
 #include "weather/service_client.h"
 
@@ -43,6 +44,8 @@ public:
     void _update_forecast(const WeatherResponse& weather);
     // The sun line as the clock rewrites it.
     void show_sun_line(const QString& text);
+    // Gives up `lacking` units of height where the window is lower than the layout was drawn for.
+    void squeeze(int lacking);
     // Cuts the large icon of the last reading shown again (no picture before the first), from
     // the night sheet when `night` is set.
     void _show_weather_icon(bool night);
@@ -77,7 +80,8 @@ private:
     // A metric row of the panel's grid: its name on the left, its value label, returned, on the right.
     ThemedLabel* _metric(QGridLayout* layout, int row, int column, const QString& name, const QString& value,
                          const char* object_name);
-    static ForecastCard _build_card(QWidget* row, QGridLayout* row_grid, int column);
+    // The first card's height counts for the row's; the others stand beside it.
+    ForecastCard _build_card(QWidget* row, QGridLayout* row_grid, int column, bool stacked);
     // Cuts each label's icon on a background thread and shows it when done; a label shows
     // the answer to its latest request only, so a slow earlier cut never wins.
     void _show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests);
@@ -103,6 +107,7 @@ private:
     ThemedLabel* data_time_label_ = nullptr;
     // The row of cards: one stop of the Tab key for the whole forecast.
     ThemedFrame* forecast_row_ = nullptr;
+    HeightSqueeze squeeze_;
     std::array<ForecastCard, 4> forecast_cards_;
 
     // The weather code of the last reading shown; null before the first.

@@ -6,6 +6,7 @@
 #include "panels/label_text.h"
 #include "panels/main_panel.h"
 #include "toolkit/fitting_label.h"
+#include "toolkit/height_squeeze.h"
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_label.h"
@@ -59,24 +60,31 @@ void VariationsPanel::_build_last_variation()
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
 
-    grid(layout, new ThemedLabel(this, "ULTIMA VARIAZIONE", TEXT_COLOR, themed_font(15, true)),
-         {.row = 0, .column = 0, .sticky = "w", .padding = {22, 9, 22, 2}});
+    auto* title = new ThemedLabel(this, "ULTIMA VARIAZIONE", TEXT_COLOR, themed_font(15, true));
+    QLayout* title_box = grid(layout, title, {.row = 0, .column = 0, .sticky = "w", .padding = {22, 9, 22, 2}});
+    squeeze_.add_top_padding(title_box, 3);
+    squeeze_.add_minimum_height(title, text_line_height(title));
+    squeeze_.add_bottom_padding(title_box, 0);
     variation_time_label_ = new ThemedLabel(this, "Nessuna variazione disponibile", SECONDARY_TEXT, themed_font(13));
     variation_time_label_->setObjectName("variation_time_label");
     grid(layout, variation_time_label_, {.row = 1, .column = 0, .sticky = "w", .padding = {22, 0, 22, 0}});
+    squeeze_.add_minimum_height(variation_time_label_, text_line_height(variation_time_label_));
     variation_container_ = new ThemedFrame(this);
     variation_container_->setObjectName("variation_container");
-    grid(layout, variation_container_, {.row = 2, .column = 0, .sticky = "nsew", .padding = {14, 14, 14, 14}});
+    QLayout* container_box =
+        grid(layout, variation_container_, {.row = 2, .column = 0, .sticky = "nsew", .padding = {14, 14, 14, 14}});
+    squeeze_.add_top_padding(container_box, 6);
+    squeeze_.add_bottom_padding(container_box, 6);
 
     auto* stack = bare_layout<QVBoxLayout>(variation_container_);
     for (const VariationRowName& entry : VARIATION_ROWS) {
         auto* row = new ThemedFrame(variation_container_, ROW_COLOR, 10);
         row->setObjectName(QString("variation_row_") + entry.key);
-        pack(stack, row, {0, 3, 0, 3});
+        QLayout* row_box = pack(stack, row, {0, 3, 0, 3});
         auto* cells = bare_layout<QGridLayout>(row);
         cells->setColumnStretch(0, 1);
-        grid(cells, new ThemedLabel(row, entry.name, SECONDARY_TEXT, themed_font(13)),
-             {.row = 0, .column = 0, .sticky = "w", .padding = {11, 1, 11, 1}});
+        auto* name = new ThemedLabel(row, entry.name, SECONDARY_TEXT, themed_font(13));
+        QLayout* name_box = grid(cells, name, {.row = 0, .column = 0, .sticky = "w", .padding = {11, 1, 11, 1}});
         // Where the row is too narrow for a long value, it is drawn smaller, then cut short,
         // rather than run under the arrow.
         auto* value = new FittingLabel(row, "--", TEXT_COLOR, themed_font(11, true), SMALLEST_VALUE_SIZE);
@@ -89,6 +97,14 @@ void VariationsPanel::_build_last_variation()
         arrow->setAlignment(Qt::AlignCenter);
         grid(cells, arrow, {.row = 0, .column = 2, .sticky = "e", .padding = {0, 0, 7, 0}});
         rows_[entry.key] = {value, arrow};
+        // The row is as high as its tallest text, the arrow's, and the name with its padding.
+        squeeze_.add_top_padding(row_box, 1);
+        squeeze_.add_bottom_padding(row_box, 1);
+        squeeze_.add_top_padding(name_box, 0);
+        squeeze_.add_bottom_padding(name_box, 0);
+        squeeze_.add_minimum_height(name, text_line_height(arrow));
+        squeeze_.add_minimum_height(value, text_line_height(value), false);
+        squeeze_.add_minimum_height(arrow, text_line_height(arrow), false);
     }
     stack->addStretch(1);
 }
@@ -108,6 +124,11 @@ void VariationsPanel::_update_variations(const ChangeList& changes, const nlohma
         show_trend(row->second.value, row->second.arrow, variation_value_text(old_text, new_text),
                    variation_trend(change.key, change.old_value, change.new_value));
     }
+}
+
+void VariationsPanel::squeeze(int lacking)
+{
+    squeeze_.squeeze(lacking);
 }
 
 std::pair<std::string, std::string> VariationsPanel::_format_display_values(const std::string& key,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/height_squeeze.h"
 #include "toolkit/themed_frame.h"
 #include "weather/change.h"
 
@@ -25,6 +26,8 @@ public:
                                                                       const nlohmann::json& old_value,
                                                                       const nlohmann::json& new_value,
                                                                       const nlohmann::json& units);
+    // Gives up `lacking` units of height where the window is lower than the layout was drawn for.
+    void squeeze(int lacking);
 
 private:
     // Lays out the title, the heading line and one row per measurement, each showing the dash.
@@ -39,4 +42,5 @@ private:
     ThemedFrame* variation_container_ = nullptr;
     // Each measurement's row, by key.
     std::map<std::string, Row> rows_;
+    HeightSqueeze squeeze_;
 };

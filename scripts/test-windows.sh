@@ -67,14 +67,16 @@ export BRIVOLA_FAKE_SERVICE_CA
 (cd "$build" && ctest --output-on-failure --timeout 120) | tee "$build/ctest.log"
 grep -q '^100% tests passed' "$build/ctest.log" || fail "a Windows test failed"
 
-# On a display, with the windows platform plugin: the layout check; the search box's
-# placeholder drawn while the box is empty and without the focus, hidden while it has it; a
-# failure raised as a UI Automation notification on the window, with the stand-in for
+# On a 4K display, with the windows platform plugin: the layout check at 100 %, 150 % and
+# 200 %; the search box's placeholder drawn while the box is empty and without the focus,
+# hidden while it has it; a failure raised as a UI Automation notification on the window, with the stand-in for
 # uiautomationcore.dll in the system folder for that test alone (Wine's own has no notifications).
 # shellcheck disable=SC2016 # expanded by the inner shell
 on_display='
   set -u
-  BRIVOLA_TEST_PLATFORM=windows "$0" "$1/tests/app/window_layout_test.exe" || exit 1
+  for scale in 1.0 1.5 2.0; do
+    BRIVOLA_TEST_PLATFORM=windows BRIVOLA_TEST_SCALE=$scale "$0" "$1/tests/app/window_layout_test.exe" || exit 1
+  done
   BRIVOLA_TEST_PLATFORM=windows "$0" "$1/tests/toolkit/toolkit_test.exe" --gtest_filter="*EntryPlaceholder*" || exit 1
   uia="$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
   mv "$uia" "$uia.wine" && cp "$1/tests/panels/uiautomationcore.dll" "$uia" || exit 1
@@ -88,7 +90,7 @@ on_display='
 # Wine's desktop process, started without a display for the tests, would keep every window
 # of this prefix off the screen: the server and its processes start again on the display.
 /usr/lib/wine/wineserver -k && /usr/lib/wine/wineserver -w
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c "$on_display" "$wine" "$(realpath -m "$build")" ||
+xvfb-run -a -s "-screen 0 3840x2160x24" bash -c "$on_display" "$wine" "$(realpath -m "$build")" ||
   fail "the windows platform's tests"
 say "the window's layout, the search box's placeholder and the failure's notification hold on Qt's windows platform"
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -33,21 +35,24 @@ QBoxLayout* padded_box(QWidget* widget, QMargins padding, Qt::Alignment alignmen
     return box;
 }
 
-// Moves its widget whenever the widget or its parent is resized.
+// Moves its widget to its place whenever the widget, its parent or the sibling it sits below
+// changes size, or that sibling moves.
 class TopRightPin : public QObject {
 public:
-    TopRightPin(QWidget* widget, int right_inset, int top)
-        : QObject(widget), widget_(widget), right_inset_(right_inset), top_(top)
+    TopRightPin(QWidget* widget, int right_inset, std::function<int()> top, const QWidget* above = nullptr)
+        : QObject(widget), widget_(widget), right_inset_(right_inset), top_(std::move(top))
     {
         widget->installEventFilter(this);
         widget->parentWidget()->installEventFilter(this);
+        if (above)
+            const_cast<QWidget*>(above)->installEventFilter(this);
         place();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             place();
         return QObject::eventFilter(watched, event);
     }
@@ -55,28 +60,36 @@ protected:
 private:
     void place()
     {
-        widget_->move(widget_->parentWidget()->width() - right_inset_ - widget_->width(), top_);
+        widget_->move(widget_->parentWidget()->width() - right_inset_ - widget_->width(), top_());
     }
 
     QWidget* widget_;
     int right_inset_;
-    int top_;
+    std::function<int()> top_;
 };
 
 }  // namespace
 
-void pack(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch, Qt::Alignment alignment)
+QBoxLayout* pack(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch, Qt::Alignment alignment)
 {
-    layout->addLayout(padded_box(widget, padding, alignment), stretch);
+    QBoxLayout* box = padded_box(widget, padding, alignment);
+    layout->addLayout(box, stretch);
+    return box;
 }
 
-void grid(QGridLayout* layout, QWidget* widget, const GridCell& cell)
+QBoxLayout* grid(QGridLayout* layout, QWidget* widget, const GridCell& cell)
 {
-    layout->addLayout(padded_box(widget, cell.padding, sticky_alignment(cell.sticky)), cell.row, cell.column, 1,
-                      cell.column_span);
+    QBoxLayout* box = padded_box(widget, cell.padding, sticky_alignment(cell.sticky));
+    layout->addLayout(box, cell.row, cell.column, 1, cell.column_span);
+    return box;
 }
 
 void pin_top_right(QWidget* widget, int right_inset, int top)
 {
-    new TopRightPin(widget, right_inset, top);
+    new TopRightPin(widget, right_inset, [top] { return top; });
+}
+
+void pin_below(QWidget* widget, int right_inset, const QWidget* above, int gap)
+{
+    new TopRightPin(widget, right_inset, [above, gap] { return above->y() + above->height() + gap; }, above);
 }

@@ -22,8 +22,9 @@ L* bare_layout(QWidget* owner)
     return layout;
 }
 
-// Adds `widget` to `layout` with `padding` around it; `alignment` as in QBoxLayout.
-void pack(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch = 0, Qt::Alignment alignment = {});
+// Adds `widget` to `layout` with `padding` around it; `alignment` as in QBoxLayout. Returns the
+// box that holds the padding, whose margins it is.
+QBoxLayout* pack(QBoxLayout* layout, QWidget* widget, QMargins padding, int stretch = 0, Qt::Alignment alignment = {});
 
 // A grid cell and how the widget fills it, named by the sides it sticks to: "w" keeps the
 // widget at its own width against the left side and centres it vertically, "ew" stretches
@@ -36,8 +37,13 @@ struct GridCell {
     QMargins padding;
 };
 
-void grid(QGridLayout* layout, QWidget* widget, const GridCell& cell);
+// Places `widget` in the cell; returns the box that holds its padding, as pack does.
+QBoxLayout* grid(QGridLayout* layout, QWidget* widget, const GridCell& cell);
 
 // Keeps `widget`, which is in no layout, with its top-right corner `right_inset` left of its
 // parent's right edge and `top` below its top edge, whenever either of them changes size.
 void pin_top_right(QWidget* widget, int right_inset, int top);
+
+// Keeps `widget`, which is in no layout, `right_inset` left of its parent's right edge with its
+// top `gap` below the bottom of `above`, a sibling, wherever the layout puts that one.
+void pin_below(QWidget* widget, int right_inset, const QWidget* above, int gap);

@@ -104,22 +104,25 @@ protected:
     void unblock_store() const { fs::remove(store_folder()); }
 };
 
-TEST(SettingsDialogSize, CoversTheSameScreenPixelsAtEveryScaleWithinTheAvailableArea)
+TEST(SettingsDialogSize, CoversTheSameScreenPixelsAtEveryScaleAsItsContentsAllowWithinTheAvailableArea)
 {
     const QSize roomy(4000, 3000);
-    const struct { double scale; QSize available; QSize size; } cases[] = {
-        {1.0, roomy, {705, 960}},
-        {1.25, roomy, {564, 768}},
-        {1.5, roomy, {470, 640}},
-        {1.75, roomy, {402, 548}},  // truncated, not rounded
-        {2.0, roomy, {352, 480}},
-        {1.0, {1024, 700}, {705, 700}},
-        {1.0, {600, 2000}, {600, 960}},
-        {1.25, {500, 500}, {500, 500}},
+    const QSize small(300, 400);
+    const struct { double scale; QSize needed, available; QSize size; } cases[] = {
+        {1.0, small, roomy, {705, 960}},
+        {1.25, small, roomy, {564, 768}},
+        {1.5, small, roomy, {470, 640}},
+        {1.75, small, roomy, {402, 548}},  // truncated, not rounded
+        {2.0, small, roomy, {352, 480}},
+        {2.0, {420, 660}, roomy, {420, 660}},
+        {1.5, {420, 660}, roomy, {470, 660}},
+        {1.0, small, {1024, 700}, {705, 700}},
+        {1.0, small, {600, 2000}, {600, 960}},
+        {2.0, {420, 660}, {500, 500}, {420, 500}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(settings_dialog_size(c.scale, c.available), c.size) << c.scale << " " << c.available.width() << "x"
-                                                                      << c.available.height();
+        EXPECT_EQ(settings_dialog_size(c.scale, c.needed, c.available), c.size)
+            << c.scale << " " << c.needed.height() << " " << c.available.width() << "x" << c.available.height();
 }
 
 TEST(SettingsDialogAlone, ChosenStartsFromTheSettingsInForceAndFollowsTheEdits)
@@ -192,7 +195,8 @@ TEST_F(SettingsDialogTest, TheSettingsButtonOpensOneDialogAndBringsItBackWithIts
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->parentWidget(), &w);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_EQ(dialog->size(), settings_dialog_size(dialog->devicePixelRatio(), dialog->screen()->availableSize()));
+    EXPECT_EQ(dialog->size(), settings_dialog_size(dialog->devicePixelRatio(), dialog->minimumSizeHint(),
+                                                   dialog->screen()->availableSize()));
 
     settings_city_entry()->setText("Torino");
     choose_interval("5 minuti");

@@ -1,3 +1,4 @@
+#include "core/background_work.h"
 #include "support/leftover_work.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    prepare_background_work();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();

@@ -1,3 +1,4 @@
+#include "core/background_work.h"
 #include "support/leftover_work.h"
 #include "toolkit/theme.h"
 
@@ -9,6 +10,10 @@ int main(int argc, char** argv)
 {
     // Offscreen, unless the run asks for a real display (to reach the accessibility bus).
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("BRIVOLA_TEST_PLATFORM", "offscreen").toUtf8());
+    // A display scale for the run, where the environment drops Qt's own variables (Wine does).
+    if (qEnvironmentVariableIsSet("BRIVOLA_TEST_SCALE"))
+        qputenv("QT_SCALE_FACTOR", qgetenv("BRIVOLA_TEST_SCALE"));
+    prepare_background_work();
     QApplication app(argc, argv);
     // The fonts the program brings, so that widgets are measured as they are in the program.
     if (!register_theme_fonts(BRIVOLA_THEME_FONTS_DIR))
