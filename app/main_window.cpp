@@ -120,7 +120,7 @@ void Brivola::_show_clock(const ClockTick& tick)
 {
     header_->show_time(tick.local_time);
     if (tick.sun_line)
-        current_panel_->show_sun_line(*tick.sun_line);
+        current_panel_->show_sun_line(*tick.sun_line, tick.sun_line_words);
 }
 
 void Brivola::_search_soon(const QString& city)

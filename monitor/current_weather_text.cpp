@@ -2,11 +2,14 @@
 
 #include "core/json_member.h"
 #include "monitor/location_text.h"
+#include "monitor/panel_descriptions.h"
 #include "weather/measurement_value.h"
+#include "weather/measurements.h"
 #include "weather/vocabulary.h"
 
 #include <QString>
 
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -33,10 +36,39 @@ std::optional<std::string> clock_part(const json& date_time)
     return text.substr(t + 1);
 }
 
-// A number as sent followed by its unit, or the label's blank form.
-std::string as_sent_or(const json& value, const std::string& unit, const std::string& blank)
+struct Shown {
+    std::string text;
+    std::string words;
+};
+
+// A measurement's number as the panel shows it: as sent, or with the row's decimals where it
+// is shown in another unit than the service's (visibility); nothing when it is not a number.
+std::optional<std::string> shown_number(const json& value, const Measurement& measurement)
 {
-    return number_value(value) ? format_as_sent(value) + unit : blank;
+    const std::optional<double> number = number_value(value);
+    if (!number)
+        return std::nullopt;
+    return measurement.divisor == 1.0 ? format_as_sent(value)
+                                      : format_fixed(*number / measurement.divisor, measurement.row_decimals);
+}
+
+// A measurement with its unit after `gap`, and in words; the label's blank form, "--" (or
+// `blank_number`) with the unit after `blank_gap`, when the value is not a number.
+Shown amount(const json& current, std::string_view key, const char* gap, const char* blank_gap,
+             const char* blank_number = "--")
+{
+    const Measurement& measurement = *find_measurement(key);
+    const std::string unit(measurement.unit);
+    const std::optional<std::string> number = shown_number(member_or_null(current, std::string(key).c_str()), measurement);
+    if (!number)
+        return {blank_number + std::string(blank_gap) + unit, UNKNOWN_IN_WORDS};
+    return {*number + gap + unit, amount_in_words(*number, key)};
+}
+
+// A name or a place's field, shown as written and said as written, "N/D" as unknown.
+std::string field_in_words(const std::string& shown)
+{
+    return shown == "N/D" ? UNKNOWN_IN_WORDS : shown;
 }
 
 std::string upper_case(const std::string& text)
@@ -44,18 +76,17 @@ std::string upper_case(const std::string& text)
     return QString::fromStdString(text).toUpper().toStdString();
 }
 
-std::string visibility_text(const json& metres)
+Shown wind_direction(const json& current)
 {
-    const std::optional<double> value = number_value(metres);
-    return value ? format_fixed(*value / 1000.0, 1) + " km" : "-- km";
-}
-
-std::string wind_direction_text(const json& degrees)
-{
+    const Measurement& measurement = *find_measurement("wind_direction_10m");
+    const json& degrees = member_or_null(current, "wind_direction_10m");
     const std::optional<double> value = number_value(degrees);
     if (!value)
-        return "--";
-    return wind_arrow(*value) + "  " + wind_direction_name(degrees) + " (" + format_fixed(*value, 0) + "°)";
+        return {"--", UNKNOWN_IN_WORDS};
+    const std::string number = format_fixed(*value, measurement.row_decimals);
+    const std::string name = wind_direction_name(degrees);
+    return {wind_arrow(*value) + "  " + name + " (" + number + std::string(measurement.unit) + ")",
+            name + ", " + amount_in_words(number, measurement.key)};
 }
 
 bool strong_wind(const json& speed)
@@ -69,35 +100,61 @@ std::string sun_text(const std::string& sunrise_time, const std::string& sunset_
     return "Il sole sorge alle ore " + sunrise_time + " e tramonta alle ore " + sunset_time + " (" + tail + ")";
 }
 
+std::string sun_words(const std::string& sunrise_time, const std::string& sunset_time, const std::string& tail)
+{
+    return sun_text(time_in_words(sunrise_time), time_in_words(sunset_time), tail);
+}
+
+
+
 }  // namespace
+
+CurrentWeatherShown current_weather_shown(const json& current, const std::string& data_time, const json& daily,
+                                          const Location& location)
+{
+    CurrentWeatherShown shown;
+    CurrentWeatherTexts& texts = shown.texts;
+    CurrentWeatherTexts& words = shown.words;
+    const auto set = [](std::string& text, std::string& word, Shown value) {
+        text = std::move(value.text);
+        word = std::move(value.words);
+    };
+    const auto prefixed = [](const std::string& prefix, Shown value) {
+        return Shown{prefix + value.text, prefix + value.words};
+    };
+    texts.location = words.location = location_field_text(location, "name");
+    const std::string admin1 = location_field_text(location, "admin1");
+    const std::string country = location_field_text(location, "country");
+    texts.region = "Provincia/Regione: " + admin1 + "  •  Paese: " + country;
+    words.region = "Provincia o Regione: " + field_in_words(admin1) + ", Paese: " + field_in_words(country);
+    set(texts.temperature, words.temperature, amount(current, "temperature_2m", "", "", "--.-"));
+    texts.condition = words.condition = upper_case(weather_code_description(member_or_null(current, "weather_code")));
+    set(texts.apparent, words.apparent, prefixed("Percepita ", amount(current, "apparent_temperature", "", "", "--.-")));
+    set(texts.cloud, words.cloud, prefixed("Nuvolosità ", amount(current, "cloud_cover", "", " ")));
+    texts.strong_wind = words.strong_wind = strong_wind(member_or_null(current, "wind_speed_10m")) ? "VENTO FORTE" : "";
+    set(texts.humidity, words.humidity, amount(current, "relative_humidity_2m", " ", " "));
+    set(texts.pressure, words.pressure, amount(current, "pressure_msl", " ", " "));
+    set(texts.wind, words.wind, amount(current, "wind_speed_10m", " ", " "));
+    set(texts.gust, words.gust, amount(current, "wind_gusts_10m", " ", " "));
+    set(texts.precipitation, words.precipitation, amount(current, "precipitation", " ", " "));
+    set(texts.snow, words.snow, amount(current, "snowfall", " ", " "));
+    set(texts.visibility, words.visibility, amount(current, "visibility", " ", " "));
+    set(texts.wind_direction, words.wind_direction, wind_direction(current));
+    texts.data_time = "Orario del dato: " + data_time + " (ora locale)";
+    words.data_time = "Orario del dato: " + data_time_words(data_time) + ", ora locale";
+    SunTimes sun = first_sun_times(daily);
+    texts.sunrise_time = words.sunrise_time = std::move(sun.sunrise);
+    texts.sunset_time = words.sunset_time = std::move(sun.sunset);
+    const std::optional<std::string> reading_clock = clock_part(member_or_null(current, "time"));
+    texts.sun = sun_text(texts.sunrise_time, texts.sunset_time, reading_clock.value_or("--:--"));
+    words.sun = sun_words(texts.sunrise_time, texts.sunset_time, time_in_words(reading_clock.value_or("")));
+    return shown;
+}
 
 CurrentWeatherTexts current_weather_texts(const json& current, const std::string& data_time, const json& daily,
                                           const Location& location)
 {
-    const auto field = [&current](const char* key) -> const json& { return member_or_null(current, key); };
-    CurrentWeatherTexts texts;
-    texts.location = location_field_text(location, "name");
-    texts.region = "Provincia/Regione: " + location_field_text(location, "admin1") +
-                   "  •  Paese: " + location_field_text(location, "country");
-    texts.temperature = as_sent_or(field("temperature_2m"), "°C", "--.-°C");
-    texts.condition = upper_case(weather_code_description(field("weather_code")));
-    texts.apparent = "Percepita " + as_sent_or(field("apparent_temperature"), "°C", "--.-°C");
-    texts.cloud = "Nuvolosità " + as_sent_or(field("cloud_cover"), "%", "-- %");
-    texts.strong_wind = strong_wind(field("wind_speed_10m")) ? "VENTO FORTE" : "";
-    texts.humidity = as_sent_or(field("relative_humidity_2m"), " %", "-- %");
-    texts.pressure = as_sent_or(field("pressure_msl"), " hPa", "-- hPa");
-    texts.wind = as_sent_or(field("wind_speed_10m"), " km/h", "-- km/h");
-    texts.gust = as_sent_or(field("wind_gusts_10m"), " km/h", "-- km/h");
-    texts.precipitation = as_sent_or(field("precipitation"), " mm", "-- mm");
-    texts.snow = as_sent_or(field("snowfall"), " cm", "-- cm");
-    texts.visibility = visibility_text(field("visibility"));
-    texts.wind_direction = wind_direction_text(field("wind_direction_10m"));
-    texts.data_time = "Orario del dato: " + data_time + " (ora locale)";
-    SunTimes sun = first_sun_times(daily);
-    texts.sunrise_time = std::move(sun.sunrise);
-    texts.sunset_time = std::move(sun.sunset);
-    texts.sun = sun_text(texts.sunrise_time, texts.sunset_time, clock_part(field("time")).value_or("--:--"));
-    return texts;
+    return current_weather_shown(current, data_time, daily, location).texts;
 }
 
 SunTimes first_sun_times(const json& daily)
@@ -111,3 +168,11 @@ std::string sun_clock_text(const std::string& sunrise_time, const std::string& s
 {
     return sun_text(sunrise_time, sunset_time, "Ora di " + place_name + ": " + clock);
 }
+
+std::string sun_clock_words(const std::string& sunrise_time, const std::string& sunset_time,
+                            const std::string& place_name, const std::string& clock)
+{
+    return sun_words(sunrise_time, sunset_time, "Ora di " + place_name + ": " + time_in_words(clock));
+}
+
+

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 // The texts of the current weather panel for one reading, made without a window.
 
@@ -36,6 +37,17 @@ struct CurrentWeatherTexts {
 CurrentWeatherTexts current_weather_texts(const nlohmann::json& current, const std::string& data_time,
                                           const nlohmann::json& daily, const Location& location);
 
+// The panel's texts as shown and, made from the same values, in the words screen readers get:
+// "1013.2 hPa" and "1013,2 ettopascal"; a place's name as it is written; an unknown value as
+// "non disponibile".
+struct CurrentWeatherShown {
+    CurrentWeatherTexts texts;
+    CurrentWeatherTexts words;
+};
+CurrentWeatherShown current_weather_shown(const nlohmann::json& current, const std::string& data_time,
+                                          const nlohmann::json& daily, const Location& location);
+
+
 // The first day's sunrise and sunset of a reading's `daily` block, each as "HH:MM", or "N/D"
 // when it is missing or not a date-time.
 struct SunTimes {
@@ -48,3 +60,7 @@ SunTimes first_sun_times(const nlohmann::json& daily);
 // "Il sole sorge alle ore {sunrise} e tramonta alle ore {sunset} (Ora di {place}: {clock})".
 std::string sun_clock_text(const std::string& sunrise_time, const std::string& sunset_time,
                            const std::string& place_name, const std::string& clock);
+// The same line in words, its times as Italian speech reads them well.
+std::string sun_clock_words(const std::string& sunrise_time, const std::string& sunset_time,
+                            const std::string& place_name, const std::string& clock);
+

@@ -69,18 +69,39 @@ std::string description_text(const json& iso_date, const json& code, const json&
     return spoken_date(iso_date) + ": " + weather_code_description(code) + ", " + temperatures + ", " + rain;
 }
 
-std::string temperature_text(const json& max, const json& min)
+// The day as the card shows it in words: "10 marzo Lunedì".
+std::string day_words(const json& iso_date)
+{
+    const QDate date = iso_date.is_string()
+                           ? QDate::fromString(QString::fromStdString(iso_date.get<std::string>()), Qt::ISODate)
+                           : QDate();
+    if (!date.isValid())
+        return UNKNOWN_IN_WORDS;
+    return day_and_month_in_words(date.day(), date.month()) + " " +
+           std::string(weekday_names[static_cast<std::size_t>(date.dayOfWeek() - 1)]);
+}
+
+void set_temperatures(ForecastCardTexts& card, const json& max, const json& min)
 {
     const std::optional<double> high = number_value(max);
     const std::optional<double> low = number_value(min);
-    if (!high || !low)
-        return "--° / --°";
-    return format_fixed(*high, 1) + "° / " + format_fixed(*low, 1) + "°";
+    if (!high || !low) {
+        card.temperature = "--° / --°";
+        card.temperature_words = std::string(UNKNOWN_IN_WORDS) + ", " + UNKNOWN_IN_WORDS;
+        return;
+    }
+    const std::string shown_high = format_fixed(*high, 1);
+    const std::string shown_low = format_fixed(*low, 1);
+    card.temperature = shown_high + "° / " + shown_low + "°";
+    card.temperature_words = decimal_in_words(shown_high) + " gradi, " + decimal_in_words(shown_low) + " gradi";
 }
 
-std::string rain_text(const json& probability)
+void set_rain(ForecastCardTexts& card, const json& probability)
 {
-    return "Pioggia " + (number_value(probability) ? format_as_sent(probability) : std::string("--")) + "%";
+    const bool known = number_value(probability).has_value();
+    const std::string shown = known ? format_as_sent(probability) : std::string("--");
+    card.rain = "Pioggia " + shown + "%";
+    card.rain_words = "Pioggia " + (known ? decimal_in_words(shown) + " per cento" : std::string(UNKNOWN_IN_WORDS));
 }
 
 }  // namespace
@@ -96,8 +117,14 @@ std::vector<ForecastCardTexts> forecast_card_texts(const json& daily)
         const json max = entry(daily, "temperature_2m_max", i);
         const json min = entry(daily, "temperature_2m_min", i);
         const json probability = entry(daily, "precipitation_probability_max", i);
-        cards.push_back({day_text(date), code, temperature_text(max, min), rain_text(probability),
-                         description_text(date, code, max, min, probability)});
+        ForecastCardTexts card;
+        card.day = day_text(date);
+        card.day_words = day_words(date);
+        card.weather_code = code;
+        set_temperatures(card, max, min);
+        set_rain(card, probability);
+        card.description = description_text(date, code, max, min, probability);
+        cards.push_back(std::move(card));
     }
     return cards;
 }

@@ -12,6 +12,10 @@ struct ForecastCardTexts {
     nlohmann::json weather_code;   // the code whose icon the card shows; null when there is none
     std::string temperature;       // "{max}° / {min}°" with one decimal each, or "--° / --°"
     std::string rain;              // "Pioggia {probability}%", or "Pioggia --%"
+    // The same three texts in words: "10 marzo Lunedì", "12,0 gradi, 6,3 gradi", "Pioggia 80 per cento".
+    std::string day_words;
+    std::string temperature_words;
+    std::string rain_words;
     // The whole day in words, for screen readers: "lunedì 17 marzo: coperto, massima 18.2 gradi,
     // minima 9.0, pioggia 40 per cento".
     std::string description;

@@ -1,12 +1,15 @@
 #include "monitor/panel_descriptions.h"
 
 #include "monitor/variation_text.h"
+#include "weather/measurements.h"
 #include "weather/vocabulary.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -116,24 +119,49 @@ std::string joined(const std::vector<std::string>& sentences)
     return all;
 }
 
-// "↑  sud (180°)": the direction without its arrow; a text that starts with no wind arrow as it is.
-std::string without_arrow(const std::string& wind_direction)
-{
-    for (const std::string_view arrow : WIND_ARROWS)
-        if (wind_direction.starts_with(std::string(arrow) + "  "))
-            return wind_direction.substr(arrow.size() + 2);
-    return wind_direction;
-}
 
-// A label's text made of a name and a value, such as "Percepita 10.9°C", with the value in words.
-std::string named_value_in_words(const std::string& shown)
+// Two digits at `at`, as a number; nothing where there are none.
+std::optional<int> two_digits(const std::string& text, std::size_t at)
 {
-    const std::size_t space = shown.find(' ');
-    return space == std::string::npos ? value_in_words(shown)
-                                      : shown.substr(0, space + 1) + value_in_words(shown.substr(space + 1));
+    if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+        !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+        return std::nullopt;
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
 }  // namespace
+
+std::string time_in_words(const std::string& time)
+{
+    const std::optional<int> hours = two_digits(time, 0);
+    const std::optional<int> minutes = two_digits(time, 3);
+    if (!hours || !minutes || time[2] != ':' || (time.size() != 5 && time.size() != 8))
+        return UNKNOWN_IN_WORDS;
+    if (time.size() == 5)
+        return std::to_string(*hours) + (*minutes == 0 ? "" : " e " + std::to_string(*minutes));
+    const std::optional<int> seconds = two_digits(time, 6);
+    if (!seconds || time[5] != ':')
+        return UNKNOWN_IN_WORDS;
+    return std::to_string(*hours) + ", " + std::to_string(*minutes) + " minuti e " + std::to_string(*seconds) +
+           " secondi";
+}
+
+std::string data_time_words(const std::string& data_time)
+{
+    // "dd/mm/YYYY alle HH:MM"
+    const std::optional<int> day = two_digits(data_time, 0);
+    const std::optional<int> month = two_digits(data_time, 3);
+    if (data_time.size() != 21 || !day || !month || *month < 1 || *month > 12 || data_time.compare(10, 6, " alle ") != 0)
+        return UNKNOWN_IN_WORDS;
+    return day_and_month_in_words(*day, *month) + " " + data_time.substr(6, 4) + " alle " +
+           time_in_words(data_time.substr(16));
+}
+
+std::string amount_in_words(const std::string& number, std::string_view key)
+{
+    const Measurement* measurement = find_measurement(key);
+    return decimal_in_words(number) + (measurement ? " " + std::string(measurement->unit_words) : "");
+}
 
 std::string decimal_in_words(const std::string& shown)
 {
@@ -154,28 +182,6 @@ std::string day_and_month_in_words(int day, int month)
            std::string(MONTH_NAMES[static_cast<std::size_t>(month - 1)]);
 }
 
-std::string value_in_words(const std::string& shown)
-{
-    if (shown.starts_with("--") || shown == "N/D")
-        return "non disponibile";
-    // The units in words, the longer symbols first: "°C" before "°", "km/h" before "km".
-    static const std::vector<std::pair<std::string, std::string>> units = [] {
-        std::vector<std::pair<std::string, std::string>> all;
-        for (const MeasurementUnit& unit : MEASUREMENT_UNITS)
-            if (std::find_if(all.begin(), all.end(), [&](const auto& u) { return u.first == unit.unit; }) == all.end())
-                all.emplace_back(unit.unit, unit.words);
-        std::stable_sort(all.begin(), all.end(),
-                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-        return all;
-    }();
-    std::string words = shown;
-    for (const auto& [unit, unit_words] : units)
-        words = replaced(words, unit, " " + unit_words);
-    words = replaced(words, "  ", " ");
-    words = replaced(words, " (", ", ");
-    words = replaced(words, ")", "");
-    return decimal_in_words(words);
-}
 
 std::string text_in_words(const std::string& shown)
 {
@@ -213,7 +219,7 @@ std::string text_in_words(const std::string& shown)
     });
     text = rewritten(text, [](QStringView original, qsizetype at, QString& words) -> qsizetype {
         // A slash between two alternatives: "Provincia/Regione", "rete/API"; not the one of
-        // "km/h", which value_in_words says as a unit.
+        // "km/h", a unit.
         if (original[at] == u'/' && character_at(original, at - 1).isLetter() &&
             character_at(original, at + 1).isLetter() &&
             !(at >= 2 && original.mid(at - 2, 2) == u"km" && !word_at(original, at - 3))) {
@@ -234,23 +240,6 @@ std::string text_in_words(const std::string& shown)
     return text.toStdString();
 }
 
-std::string label_in_words(const std::string& shown)
-{
-    std::string words = text_in_words(shown);
-    // The wind's arrow repeats the direction named beside it.
-    words = without_arrow(words);
-    words = replaced(words, "dato precedente → ", "dal dato precedente a quello del ");
-    // A change from one value to another: "4.2°C  →  3.1°C" -> "da 4,2 gradi a 3,1 gradi".
-    if (const std::size_t arrow = words.find("  →  "); arrow != std::string::npos)
-        return "da " + value_in_words(words.substr(0, arrow)) + " a " + value_in_words(words.substr(arrow + 7));
-    for (const auto& [symbol, said] : {std::pair<std::string, std::string>{"↑", "in aumento"}, {"↓", "in diminuzione"}})
-        if (words == symbol)
-            return said;
-    words = replaced(words, "  •  ", ", ");
-    words = replaced(words, " / ", ", ");
-    words = replaced(words, "\n", " ");
-    return value_in_words(words);
-}
 
 std::string lines_as_sentences(const std::string& text)
 {
@@ -260,30 +249,30 @@ std::string lines_as_sentences(const std::string& text)
     return joined(lines);
 }
 
-std::string current_weather_description(const CurrentWeatherTexts& texts)
+std::string current_weather_description(const CurrentWeatherTexts& words)
 {
-    const std::string condition = QString::fromStdString(texts.condition).toLower().toStdString();
-    const std::string sun = texts.sunrise_time == "N/D" && texts.sunset_time == "N/D"
+    const std::string condition = QString::fromStdString(words.condition).toLower().toStdString();
+    const std::string sun = words.sunrise_time == "N/D" && words.sunset_time == "N/D"
                                 ? ""
-                                : "Il sole sorge alle ore " + value_in_words(texts.sunrise_time) +
-                                      " e tramonta alle ore " + value_in_words(texts.sunset_time);
+                                : "Il sole sorge alle ore " + time_in_words(words.sunrise_time) +
+                                      " e tramonta alle ore " + time_in_words(words.sunset_time);
     return joined({
-        texts.location,
-        text_in_words(replaced(texts.region, "  •  ", ", ")),
-        "Temperatura " + value_in_words(texts.temperature) + ", " + condition,
-        named_value_in_words(texts.apparent),
-        named_value_in_words(texts.cloud),
-        texts.strong_wind.empty() ? "" : "Vento forte",
-        "Umidità " + value_in_words(texts.humidity),
-        "Pressione " + value_in_words(texts.pressure),
-        "Vento " + value_in_words(texts.wind),
-        "Raffiche " + value_in_words(texts.gust),
-        "Precipitazioni " + value_in_words(texts.precipitation),
-        "Neve " + value_in_words(texts.snow),
-        "Visibilità " + value_in_words(texts.visibility),
-        "Direzione vento " + value_in_words(without_arrow(texts.wind_direction)),
+        words.location,
+        words.region,
+        "Temperatura " + words.temperature + ", " + condition,
+        words.apparent,
+        words.cloud,
+        words.strong_wind.empty() ? "" : "Vento forte",
+        "Umidità " + words.humidity,
+        "Pressione " + words.pressure,
+        "Vento " + words.wind,
+        "Raffiche " + words.gust,
+        "Precipitazioni " + words.precipitation,
+        "Neve " + words.snow,
+        "Visibilità " + words.visibility,
+        "Direzione vento " + words.wind_direction,
         sun,
-        texts.data_time.find("--") == std::string::npos ? value_in_words(text_in_words(texts.data_time)) : "",
+        words.data_time.find(UNKNOWN_IN_WORDS) == std::string::npos ? words.data_time : "",
     });
 }
 
@@ -307,17 +296,17 @@ std::string variations_description(const ChangeList& changes, const nlohmann::js
     if (changes.empty())
         return sentence(variation_heading(changes, data_time));
     std::vector<std::string> sentences{"Variazioni dal dato precedente a quello del " + text_in_words(data_time)};
-    for (const VariationRowName& row : VARIATION_ROWS) {
+    for (const Measurement* row : VARIATION_ROWS) {
         const auto change = std::find_if(changes.begin(), changes.end(),
-                                         [&row](const Change& c) { return c.key == row.key; });
+                                         [row](const Change& c) { return c.key == row->key; });
         if (change == changes.end())
             continue;
-        const auto [old_text, new_text] =
-            format_display_values(change->key, change->old_value, change->new_value, units);
+        const auto [old_words, new_words] =
+            display_values_in_words(change->key, change->old_value, change->new_value, units);
         const Trend trend = variation_trend(change->key, change->old_value, change->new_value);
         // A steady arrow beside a changed value (the wind direction) adds nothing to say.
-        sentences.push_back(std::string(row.name) + ": da " + value_in_words(old_text) + " a " +
-                            value_in_words(new_text) + (trend == Trend::steady ? "" : ", " + trend_words(trend)));
+        sentences.push_back(std::string(row->row_name) + ": da " + old_words + " a " + new_words +
+                            (trend == Trend::steady ? "" : ", " + trend_words(trend)));
     }
     return joined(sentences);
 }

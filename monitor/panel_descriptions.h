@@ -6,11 +6,28 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What screen readers hear of each panel as its description: its whole content in reading
 // order, in Italian words where a symbol would be read badly ("°C" as "gradi", "%" as
 // "per cento", no arrows), made from the same values as the panel's labels.
+
+// The words of a value not known yet.
+inline constexpr char UNKNOWN_IN_WORDS[] = "non disponibile";
+
+// A time of day "HH:MM" or "HH:MM:SS" as Italian speech reads it well: "09:00" -> "9",
+// "06:35" -> "6 e 35", "10:00:05" -> "10, 0 minuti e 5 secondi"; "N/D" and anything
+// unreadable -> "non disponibile".
+std::string time_in_words(const std::string& time);
+
+// A reading's time "dd/mm/YYYY alle HH:MM" in words: "primo dicembre 2026 alle 15";
+// "N/D" and anything unreadable -> "non disponibile".
+std::string data_time_words(const std::string& data_time);
+
+// A measurement's number as shown, with its unit in words: ("1013.2", "pressure_msl") ->
+// "1013,2 ettopascal".
+std::string amount_in_words(const std::string& number, std::string_view key);
 
 // Decimal points between digits as Italian reads them: "12.3" -> "12,3".
 std::string decimal_in_words(const std::string& shown);
@@ -19,31 +36,21 @@ std::string decimal_in_words(const std::string& shown);
 // (15, 12) -> "15 dicembre".
 std::string day_and_month_in_words(int day, int month);
 
-// A shown value in words: "12.3°C" -> "12,3 gradi", "65 %" -> "65 per cento",
-// "1013.2 hPa" -> "1013,2 ettopascal", "sud (180°)" -> "sud, 180 gradi"; a value not yet
-// known ("--", "N/D") -> "non disponibile". The units' words are those of MEASUREMENT_UNITS,
-// which the announcement speaks too.
-std::string value_in_words(const std::string& shown);
 
 // A shown text in words: values not yet known ("--", "--:--:--", "--/--/---- alle --:--",
 // "N/D") -> "non disponibile", a slash between two words -> "o" ("Provincia o regione"),
 // dates -> "primo marzo 2026", coordinates -> "45,4642".
 std::string text_in_words(const std::string& shown);
 
-// A label's text as assistive technology reads it, in words: text_in_words, then the units and
-// decimals of value_in_words; the wind's arrow left out, since the direction is named beside
-// it; a change "4.2°C  →  3.1°C" as "da 4,2 gradi a 3,1 gradi"; a trend arrow as "in aumento"
-// or "in diminuzione"; separators ("  •  ", " / ", line breaks) as commas or spaces.
-std::string label_in_words(const std::string& shown);
 
 // Lines of a panel's text as sentences, in words: "a\nb" -> "a. b."; "  •  " separators become
 // commas.
 std::string lines_as_sentences(const std::string& text);
 
-// The current weather panel for one reading: the place and region, temperature and
-// condition, feels-like, cloud cover, the strong-wind warning, the eight measurements with
-// their names, the sun times and the reading's time.
-std::string current_weather_description(const CurrentWeatherTexts& texts);
+// The current weather panel for one reading, from its texts in words: the place and region,
+// temperature and condition, feels-like, cloud cover, the strong-wind warning, the eight
+// measurements with their names, the sun times and the reading's time.
+std::string current_weather_description(const CurrentWeatherTexts& words);
 
 // The update status without its countdown, which changes every second and would have a
 // screen reader repeat the whole status each time.

@@ -1,6 +1,7 @@
 #include "monitor/readings.h"
 
 #include "weather/measurement_value.h"
+#include "weather/measurements.h"
 
 #include <QTimeZone>
 
@@ -25,10 +26,11 @@ std::optional<QDateTime> local_date_time(const nlohmann::json& value)
 }
 
 // Both sides must be numbers for a measurement to count as changed.
-bool values_differ(const std::string& key, double old_value, double new_value)
+bool values_differ(const Measurement& measurement, double old_value, double new_value)
 {
-    if (key == "visibility")
-        return format_fixed(old_value / 1000.0, 1) != format_fixed(new_value / 1000.0, 1);
+    if (measurement.compared_as_shown)
+        return format_fixed(old_value / measurement.divisor, measurement.row_decimals) !=
+               format_fixed(new_value / measurement.divisor, measurement.row_decimals);
     return old_value != new_value;
 }
 
@@ -72,12 +74,13 @@ std::optional<std::string> unprocessable_reason(const nlohmann::json& weather)
 ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block)
 {
     ChangeList changes;
-    for (const char* key : CHANGE_KEY_ORDER) {
-        const nlohmann::json& old_value = member_or_null(old_block, key);
-        const nlohmann::json& new_value = member_or_null(new_block, key);
+    for (const Measurement* measurement : CHANGE_ORDER) {
+        const std::string key(measurement->key);
+        const nlohmann::json& old_value = member_or_null(old_block, key.c_str());
+        const nlohmann::json& new_value = member_or_null(new_block, key.c_str());
         const auto old_number = number_value(old_value);
         const auto new_number = number_value(new_value);
-        if (old_number && new_number && values_differ(key, *old_number, *new_number))
+        if (old_number && new_number && values_differ(*measurement, *old_number, *new_number))
             changes.push_back({key, old_value, new_value});
     }
     return changes;

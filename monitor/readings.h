@@ -13,22 +13,15 @@
 // The pure logic of readings: whether a fetched reading is new, what changed since the
 // previous one, whether it is night at the place, and the texts of its times.
 
-// The measurement keys in the order in which changes are listed and spoken.
-inline constexpr const char* CHANGE_KEY_ORDER[] = {
-    "weather_code", "temperature_2m", "apparent_temperature", "relative_humidity_2m",
-    "precipitation", "rain", "showers", "snowfall", "cloud_cover", "pressure_msl",
-    "surface_pressure", "wind_speed_10m", "wind_direction_10m", "wind_gusts_10m", "visibility",
-};
-
 // A reading is new when forced, when there is no last or previous reading, or when the
 // `time` of its current block differs from the last reading's (a missing or empty time is
 // null).
 bool is_new_reading(const nlohmann::json* last, const nlohmann::json* previous, bool force_new,
                     const nlohmann::json& current);
 
-// The changes from `old_block` to `new_block` in CHANGE_KEY_ORDER. A value that is missing,
-// null or not a number on either side is no change; visibility is compared in kilometres
-// with one decimal, as printed; the rest as numbers (12 equals 12.0).
+// The changes from `old_block` to `new_block` in the measurements' change order. A value that
+// is missing, null or not a number on either side is no change; visibility is compared as
+// shown, in kilometres with one decimal; the rest as numbers (12 equals 12.0).
 ChangeList calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block);
 
 // Whether it is night at the place now: before the first sunrise or at or after the first

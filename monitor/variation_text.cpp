@@ -1,7 +1,9 @@
 #include "monitor/variation_text.h"
 
 #include "core/json_member.h"
+#include "monitor/panel_descriptions.h"
 #include "weather/measurement_value.h"
+#include "weather/measurements.h"
 #include "weather/vocabulary.h"
 
 #include <functional>
@@ -11,7 +13,12 @@ using nlohmann::json;
 
 namespace {
 
-using NumberForm = std::function<std::string(double)>;
+// A value as a row shows it and in words.
+struct RowValue {
+    std::string text;
+    std::string words;
+};
+using NumberForm = std::function<RowValue(double)>;
 
 std::string unit_text(const std::string& key, const json& units)
 {
@@ -24,23 +31,48 @@ std::string unit_text(const std::string& key, const json& units)
 // How a row prints its numbers; nothing when the values are printed as sent.
 std::optional<NumberForm> number_form(const std::string& key, const json& old_value, const json& units)
 {
-    if (key == "visibility")
-        return [](double metres) { return format_fixed(metres / 1000.0, 1) + " km"; };
-    if (key == "wind_direction_10m")
-        return [](double degrees) { return wind_direction_name(degrees) + " (" + format_fixed(degrees, 0) + "°)"; };
-    if (key == "temperature_2m" || key == "apparent_temperature")
-        return [](double degrees) { return format_fixed(degrees, 1) + "°C"; };
-    if (key == "relative_humidity_2m")
-        return [](double percent) { return format_fixed(percent, 0) + "%"; };
+    const Measurement* measurement = find_measurement(key);
+    const int decimals = measurement ? measurement->row_decimals : 1;
+    const double divisor = measurement ? measurement->divisor : 1.0;
+    const auto number = [decimals, divisor](double value) { return format_fixed(value / divisor, decimals); };
+    if (measurement && measurement->row_form == RowForm::fixed_unit)
+        return [measurement, number](double value) {
+            const std::string shown = number(value);
+            return RowValue{number_with_unit(shown, measurement->unit), amount_in_words(shown, measurement->key)};
+        };
+    if (measurement && measurement->row_form == RowForm::compass)
+        return [measurement, number](double degrees) {
+            const std::string shown = number(degrees);
+            const std::string name = wind_direction_name(degrees);
+            return RowValue{name + " (" + shown + std::string(measurement->unit) + ")",
+                            name + ", " + amount_in_words(shown, measurement->key)};
+        };
+    // Any other value with one decimal and the reading's own unit, said in words where it is
+    // the usual one; as sent when the old value is no number.
     if (!number_value(old_value))
         return std::nullopt;
-    return [unit = unit_text(key, units)](double value) { return format_fixed(value, 1) + " " + unit; };
+    const std::string unit = unit_text(key, units);
+    const std::string said = measurement && unit == measurement->unit ? std::string(measurement->unit_words) : unit;
+    return [number, unit, said](double value) {
+        const std::string shown = number(value);
+        return RowValue{shown + " " + unit, decimal_in_words(shown) + (said.empty() ? "" : " " + said)};
+    };
 }
 
-std::string display_value(const json& value, const std::optional<NumberForm>& form)
+RowValue display_value(const json& value, const std::optional<NumberForm>& form)
 {
     const std::optional<double> number = number_value(value);
-    return form && number ? (*form)(*number) : format_as_sent(value);
+    if (form && number)
+        return (*form)(*number);
+    const std::string shown = format_as_sent(value);
+    return {shown, decimal_in_words(shown)};
+}
+
+std::pair<RowValue, RowValue> display_values(const std::string& key, const json& old_value, const json& new_value,
+                                             const json& units)
+{
+    const std::optional<NumberForm> form = number_form(key, old_value, units);
+    return {display_value(old_value, form), display_value(new_value, form)};
 }
 
 }  // namespace
@@ -52,11 +84,30 @@ std::string variation_heading(const ChangeList& changes, const std::string& data
     return "Variazione: dato precedente → " + data_time;
 }
 
+std::string variation_heading_words(const ChangeList& changes, const std::string& data_time)
+{
+    if (changes.empty())
+        return variation_heading(changes, data_time);
+    return "Variazione: dal dato precedente a quello del " + data_time_words(data_time);
+}
+
 std::pair<std::string, std::string> format_display_values(const std::string& key, const json& old_value,
                                                           const json& new_value, const json& units)
 {
-    const std::optional<NumberForm> form = number_form(key, old_value, units);
-    return {display_value(old_value, form), display_value(new_value, form)};
+    auto [old_shown, new_shown] = display_values(key, old_value, new_value, units);
+    return {std::move(old_shown.text), std::move(new_shown.text)};
+}
+
+std::pair<std::string, std::string> display_values_in_words(const std::string& key, const json& old_value,
+                                                            const json& new_value, const json& units)
+{
+    auto [old_shown, new_shown] = display_values(key, old_value, new_value, units);
+    return {std::move(old_shown.words), std::move(new_shown.words)};
+}
+
+std::string variation_value_words(const std::string& old_words, const std::string& new_words)
+{
+    return "da " + old_words + " a " + new_words;
 }
 
 Trend variation_trend(const std::string& key, const json& old_value, const json& new_value)

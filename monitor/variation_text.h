@@ -13,27 +13,6 @@
 // Which way a measurement went; the panel shows "↑" in green, "↓" in red, "—" in grey.
 enum class Trend { rising, falling, steady };
 
-struct VariationRowName {
-    const char* key;
-    const char* name;
-};
-
-// The panel's rows from top to bottom. weather_code, rain and showers have none.
-inline constexpr std::array<VariationRowName, 12> VARIATION_ROWS = {{
-    {"temperature_2m", "Temperatura"},
-    {"apparent_temperature", "Percepita"},
-    {"relative_humidity_2m", "Umidità"},
-    {"cloud_cover", "Nuvolosità"},
-    {"pressure_msl", "Pressione"},
-    {"surface_pressure", "Pressione al suolo"},
-    {"wind_speed_10m", "Velocità del vento"},
-    {"wind_direction_10m", "Direzione del vento"},
-    {"wind_gusts_10m", "Raffiche"},
-    {"precipitation", "Precipitazioni"},
-    {"snowfall", "Neve"},
-    {"visibility", "Visibilità"},
-}};
-
 // The heading under the title: "Nessuna variazione rispetto al dato precedente" for an
 // empty change list, else "Variazione: dato precedente → {data_time}".
 std::string variation_heading(const ChangeList& changes, const std::string& data_time);
@@ -44,6 +23,12 @@ std::string variation_heading(const ChangeList& changes, const std::string& data
 std::pair<std::string, std::string> format_display_values(const std::string& key, const nlohmann::json& old_value,
                                                           const nlohmann::json& new_value,
                                                           const nlohmann::json& units);
+
+// The same values in the words screen readers get: ("12.3°C", "12.8°C") as ("12,3 gradi",
+// "12,8 gradi").
+std::pair<std::string, std::string> display_values_in_words(const std::string& key, const nlohmann::json& old_value,
+                                                            const nlohmann::json& new_value,
+                                                            const nlohmann::json& units);
 
 // Rising or falling by the exact values when both are numbers; steady for the wind
 // direction, for equal values and for anything that is not a number.
@@ -56,5 +41,9 @@ std::string trend_arrow(Trend trend);
 // variazioni", which agrees with every row's name.
 std::string trend_words(Trend trend);
 
-// A row's value text: "{old}  →  {new}".
+// A row's value text: "{old}  →  {new}", and in words "da {old} a {new}".
 std::string variation_value_text(const std::string& old_text, const std::string& new_text);
+std::string variation_value_words(const std::string& old_words, const std::string& new_words);
+
+// The heading in words: "Variazione: dal dato precedente a quello del primo marzo 2026 alle 15".
+std::string variation_heading_words(const ChangeList& changes, const std::string& data_time);

@@ -252,8 +252,9 @@ void WeatherMonitor::_update_clock()
     const QDateTime place_now =
         time_at_place(*weather_timezone_, clock_now().utc_now()).value_or(clock_now().local_now());
     const std::string place_name = location_field_text(location_.value_or(Location::object()), "name");
-    tick.sun_line = QString::fromStdString(
-        sun_clock_text(*sunrise_time_, *sunset_time_, place_name, place_now.toString("HH:mm:ss").toStdString()));
+    const std::string clock = place_now.toString("HH:mm:ss").toStdString();
+    tick.sun_line = QString::fromStdString(sun_clock_text(*sunrise_time_, *sunset_time_, place_name, clock));
+    tick.sun_line_words = QString::fromStdString(sun_clock_words(*sunrise_time_, *sunset_time_, place_name, clock));
     emit clock_ticked(tick);
     if (place_now.time().second() == 0)
         _check_day_night_mode();

@@ -15,10 +15,11 @@
 class QTimer;
 
 // What one tick of the clock shows: the computer's time, and once a reading has been shown
-// the sun line with the place's own time.
+// the sun line with the place's own time, as shown and in words.
 struct ClockTick {
     QString local_time;
     std::optional<QString> sun_line;
+    QString sun_line_words;
 };
 
 // The monitored weather: the settings in force, the place, the last and previous readings,

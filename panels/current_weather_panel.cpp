@@ -170,6 +170,26 @@ void CurrentWeatherPanel::_build_current_weather()
     squeeze_.add_top_padding(data_time_box, 0);
     squeeze_.add_minimum_height(data_time_label_, text_line_height(data_time_label_));
     squeeze_.add_bottom_padding(data_time_box, 1);
+
+    // The initial forms in words: every value unknown.
+    const std::pair<ThemedLabel*, std::string> initial_words[] = {
+        {region_label_, std::string("Provincia o Regione: ") + UNKNOWN_IN_WORDS + ", Paese: " + UNKNOWN_IN_WORDS},
+        {temperature_label_, UNKNOWN_IN_WORDS},
+        {apparent_label_, std::string("Percepita ") + UNKNOWN_IN_WORDS},
+        {cloud_label_, std::string("Nuvolosità ") + UNKNOWN_IN_WORDS},
+        {humidity_label_, UNKNOWN_IN_WORDS},
+        {pressure_label_, UNKNOWN_IN_WORDS},
+        {wind_label_, UNKNOWN_IN_WORDS},
+        {gust_label_, UNKNOWN_IN_WORDS},
+        {precipitation_label_, UNKNOWN_IN_WORDS},
+        {snow_label_, UNKNOWN_IN_WORDS},
+        {visibility_label_, UNKNOWN_IN_WORDS},
+        {wind_direction_label_, UNKNOWN_IN_WORDS},
+        {sun_label_, std::string("Il sole sorge alle ore ") + UNKNOWN_IN_WORDS + " e tramonta alle ore " + UNKNOWN_IN_WORDS},
+        {data_time_label_, std::string("Orario del dato: ") + UNKNOWN_IN_WORDS},
+    };
+    for (const auto& [target, words] : initial_words)
+        target->setAccessibleName(QString::fromStdString(words));
 }
 
 void CurrentWeatherPanel::squeeze(int lacking)
@@ -229,8 +249,10 @@ CurrentWeatherPanel::ForecastCard CurrentWeatherPanel::_build_card(QWidget* row,
     card.icon->setScaledContents(true);
     pack(stack, card.icon, {}, 0, Qt::AlignHCenter);
     card.temperature = with_name(label(card.frame, "--° / --°", TEXT_COLOR, 11, true), "temperature");
+    card.temperature->setAccessibleName(QString(UNKNOWN_IN_WORDS) + ", " + UNKNOWN_IN_WORDS);
     pack(stack, card.temperature, {}, 0, Qt::AlignHCenter);
     card.rain = with_name(label(card.frame, "Pioggia --%", SECONDARY_TEXT, 11), "rain");
+    card.rain->setAccessibleName(QString("Pioggia ") + UNKNOWN_IN_WORDS);
     QLayout* rain_box = pack(stack, card.rain, {0, 0, 0, 2}, 0, Qt::AlignHCenter);
     stack->addStretch(1);
 
@@ -254,29 +276,31 @@ CurrentWeatherPanel::ForecastCard CurrentWeatherPanel::_build_card(QWidget* row,
 void CurrentWeatherPanel::_update_current_weather(const nlohmann::json& current, const std::string& data_time,
                                                   const nlohmann::json& daily, const Location& location, bool night)
 {
-    const CurrentWeatherTexts texts = current_weather_texts(current, data_time, daily, location);
-    const std::pair<ThemedLabel*, const std::string&> shown[] = {
-        {sun_label_, texts.sun},
-        {location_label_, texts.location},
-        {region_label_, texts.region},
-        {temperature_label_, texts.temperature},
-        {apparent_label_, texts.apparent},
-        {condition_label_, texts.condition},
-        {strong_wind_label_, texts.strong_wind},
-        {cloud_label_, texts.cloud},
-        {humidity_label_, texts.humidity},
-        {pressure_label_, texts.pressure},
-        {wind_label_, texts.wind},
-        {gust_label_, texts.gust},
-        {precipitation_label_, texts.precipitation},
-        {snow_label_, texts.snow},
-        {visibility_label_, texts.visibility},
-        {wind_direction_label_, texts.wind_direction},
-        {data_time_label_, texts.data_time},
+    const CurrentWeatherShown shown = current_weather_shown(current, data_time, daily, location);
+    const CurrentWeatherTexts& texts = shown.texts;
+    const CurrentWeatherTexts& words = shown.words;
+    const std::tuple<ThemedLabel*, const std::string&, const std::string&> labels[] = {
+        {sun_label_, texts.sun, words.sun},
+        {location_label_, texts.location, words.location},
+        {region_label_, texts.region, words.region},
+        {temperature_label_, texts.temperature, words.temperature},
+        {apparent_label_, texts.apparent, words.apparent},
+        {condition_label_, texts.condition, words.condition},
+        {strong_wind_label_, texts.strong_wind, words.strong_wind},
+        {cloud_label_, texts.cloud, words.cloud},
+        {humidity_label_, texts.humidity, words.humidity},
+        {pressure_label_, texts.pressure, words.pressure},
+        {wind_label_, texts.wind, words.wind},
+        {gust_label_, texts.gust, words.gust},
+        {precipitation_label_, texts.precipitation, words.precipitation},
+        {snow_label_, texts.snow, words.snow},
+        {visibility_label_, texts.visibility, words.visibility},
+        {wind_direction_label_, texts.wind_direction, words.wind_direction},
+        {data_time_label_, texts.data_time, words.data_time},
     };
-    for (const auto& [target, text] : shown)
-        set_text(target, text);
-    setAccessibleDescription(QString::fromStdString(current_weather_description(texts)));
+    for (const auto& [target, text, said] : labels)
+        set_text(target, text, said);
+    setAccessibleDescription(QString::fromStdString(current_weather_description(words)));
     weather_code_ = member_or_null(current, "weather_code");
     describe_icon(weather_icon_label_, weather_code_);
     _show_weather_icon(night);
@@ -288,14 +312,14 @@ void CurrentWeatherPanel::_update_forecast(const WeatherResponse& weather)
     std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> icons;
     for (std::size_t n = 0; n < cards.size() && n < forecast_cards_.size(); ++n) {
         const ForecastCard& card = forecast_cards_[n];
-        set_text(card.day, cards[n].day);
+        set_text(card.day, cards[n].day, cards[n].day_words);
         describe_icon(card.icon, cards[n].weather_code);
         card.frame->setAccessibleDescription(QString::fromStdString(cards[n].description));
         icons.emplace_back(card.icon, [code = cards[n].weather_code] {
             return _get_forecast_icon(code, {CARD_ICON_SIDE, CARD_ICON_SIDE});
         });
-        set_text(card.temperature, cards[n].temperature);
-        set_text(card.rain, cards[n].rain);
+        set_text(card.temperature, cards[n].temperature, cards[n].temperature_words);
+        set_text(card.rain, cards[n].rain, cards[n].rain_words);
     }
     // The cards a reading does not reach keep what they showed, and so does the row's description.
     std::vector<std::string> card_descriptions;
@@ -305,9 +329,12 @@ void CurrentWeatherPanel::_update_forecast(const WeatherResponse& weather)
     _show_icons(std::move(icons));
 }
 
-void CurrentWeatherPanel::show_sun_line(const QString& text)
+void CurrentWeatherPanel::show_sun_line(const QString& text, const QString& words)
 {
     sun_label_->setText(text);
+    // Its name follows every second; screen readers speak a name's change only on what has
+    // the focus, which a label never has, so the ticking is read when asked for, not told.
+    sun_label_->setAccessibleName(words);
 }
 
 int CurrentWeatherPanel::icon_cuts_in_flight() const

@@ -43,7 +43,7 @@ public:
     // Fills the cards that the reading's daily forecast reaches; the others keep what they show.
     void _update_forecast(const WeatherResponse& weather);
     // The sun line as the clock rewrites it.
-    void show_sun_line(const QString& text);
+    void show_sun_line(const QString& text, const QString& words);
     // Gives up `lacking` units of height where the window is lower than the layout was drawn for.
     void squeeze(int lacking);
     // Cuts the large icon of the last reading shown again (no picture before the first), from

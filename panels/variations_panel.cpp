@@ -4,6 +4,7 @@
 #include "monitor/panel_descriptions.h"
 #include "monitor/variation_text.h"
 #include "panels/label_text.h"
+#include "weather/measurements.h"
 #include "panels/main_panel.h"
 #include "toolkit/fitting_label.h"
 #include "toolkit/height_squeeze.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int ARROW_WIDTH = 24;
 constexpr int SMALLEST_VALUE_SIZE = 9;
 const char* const NO_VALUE = "—";
+const char* const NO_VALUE_WORDS = "nessuna variazione";
 
 const char* trend_color(Trend trend)
 {
@@ -33,10 +35,11 @@ const char* trend_color(Trend trend)
     return SECONDARY_TEXT;
 }
 
-void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const std::string& value, Trend trend)
+void show_trend(ThemedLabel* value_label, ThemedLabel* arrow, const std::string& value, const std::string& words,
+                Trend trend)
 {
-    set_text(value_label, value);
-    set_text(arrow, trend_arrow(trend));
+    set_text(value_label, value, words);
+    set_text(arrow, trend_arrow(trend), trend_words(trend));
     arrow->set_text_color(trend_color(trend));
     // What screen readers say of the arrow.
     arrow->setAccessibleDescription(QString::fromStdString(trend_words(trend)));
@@ -77,26 +80,29 @@ void VariationsPanel::_build_last_variation()
     squeeze_.add_bottom_padding(container_box, 6);
 
     auto* stack = bare_layout<QVBoxLayout>(variation_container_);
-    for (const VariationRowName& entry : VARIATION_ROWS) {
+    for (const Measurement* entry : VARIATION_ROWS) {
+        const std::string key(entry->key);
         auto* row = new ThemedFrame(variation_container_, ROW_COLOR, 10);
-        row->setObjectName(QString("variation_row_") + entry.key);
+        row->setObjectName(QString::fromStdString("variation_row_" + key));
         QLayout* row_box = pack(stack, row, {0, 3, 0, 3});
         auto* cells = bare_layout<QGridLayout>(row);
         cells->setColumnStretch(0, 1);
-        auto* name = new ThemedLabel(row, entry.name, SECONDARY_TEXT, themed_font(13));
+        auto* name = new ThemedLabel(row, QString::fromUtf8(entry->row_name.data(), static_cast<qsizetype>(entry->row_name.size())),
+                                     SECONDARY_TEXT, themed_font(13));
         QLayout* name_box = grid(cells, name, {.row = 0, .column = 0, .sticky = "w", .padding = {11, 1, 11, 1}});
         // Where the row is too narrow for a long value, it is drawn smaller, then cut short,
         // rather than run under the arrow.
         auto* value = new FittingLabel(row, "--", TEXT_COLOR, themed_font(11, true), SMALLEST_VALUE_SIZE);
-        set_text(value, "--");
+        set_text(value, "--", UNKNOWN_IN_WORDS);
         value->setObjectName("value");
         grid(cells, value, {.row = 0, .column = 1, .sticky = "e", .padding = {4, 0, 8, 0}});
         auto* arrow = new ThemedLabel(row, NO_VALUE, SECONDARY_TEXT, themed_font(15, true));
+        arrow->setAccessibleName(QString::fromStdString(trend_words(Trend::steady)));
         arrow->setObjectName("arrow");
         arrow->setMinimumWidth(ARROW_WIDTH);
         arrow->setAlignment(Qt::AlignCenter);
         grid(cells, arrow, {.row = 0, .column = 2, .sticky = "e", .padding = {0, 0, 7, 0}});
-        rows_[entry.key] = {value, arrow};
+        rows_[key] = {value, arrow};
         // The row is as high as its tallest text, the arrow's, and the name with its padding.
         squeeze_.add_top_padding(row_box, 1);
         squeeze_.add_bottom_padding(row_box, 1);
@@ -112,16 +118,19 @@ void VariationsPanel::_build_last_variation()
 void VariationsPanel::_update_variations(const ChangeList& changes, const nlohmann::json& units,
                                          const std::string& data_time)
 {
-    set_text(variation_time_label_, variation_heading(changes, data_time));
+    set_text(variation_time_label_, variation_heading(changes, data_time), variation_heading_words(changes, data_time));
     setAccessibleDescription(QString::fromStdString(variations_description(changes, units, data_time)));
     for (const auto& [key, row] : rows_)
-        show_trend(row.value, row.arrow, NO_VALUE, Trend::steady);
+        show_trend(row.value, row.arrow, NO_VALUE, NO_VALUE_WORDS, Trend::steady);
     for (const Change& change : changes) {
         const auto row = rows_.find(change.key);
         if (row == rows_.end())
             continue;
         const auto [old_text, new_text] = _format_display_values(change.key, change.old_value, change.new_value, units);
+        const auto [old_words, new_words] =
+            display_values_in_words(change.key, change.old_value, change.new_value, units);
         show_trend(row->second.value, row->second.arrow, variation_value_text(old_text, new_text),
+                   variation_value_words(old_words, new_words),
                    variation_trend(change.key, change.old_value, change.new_value));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "weather/measurement_value.h"
+#include "weather/measurements.h"
 #include "weather/vocabulary.h"
 
 #include <array>
@@ -38,8 +39,8 @@ std::string action_phrase(Trend trend)
     return "è rimasta invariata";
 }
 
-// The gusts' own phrases, agreeing with their plural name.
-std::string gust_action_phrase(Trend trend)
+// The phrases that agree with a feminine plural subject, the gusts'.
+std::string plural_action_phrase(Trend trend)
 {
     switch (trend) {
     case Trend::increased:
@@ -86,33 +87,36 @@ std::string variation_to_speech(const std::string& key, const nlohmann::json& ol
                                 const nlohmann::json& new_value)
 {
     const Trend trend = trend_between(old_value, new_value);
-    const std::string name(variation_name(key).value_or(key));
+    const Measurement* measurement = find_measurement(key);
+    const std::string name(measurement && !measurement->subject.empty() ? measurement->subject : key);
     const std::string action = action_phrase(trend);
-
-    if (key == "weather_code")
+    const SpokenForm form = measurement ? measurement->spoken_form : SpokenForm::as_sent;
+    if (form == SpokenForm::condition)
         return "Le condizioni meteo sono cambiate da " + weather_code_description(old_value) + " a "
                + weather_code_description(new_value) + ".";
-    const MeasurementUnit* unit = find_measurement_unit(key);
-    if (!unit)
+    if (form == SpokenForm::as_sent)
         return name + " " + action + " da " + format_as_sent(old_value) + " a " + format_as_sent(new_value) + ".";
-    const std::string words(unit->words);
-    // A number with the unit's decimals (visibility arrives in metres and is said in
-    // kilometres); anything else as sent.
-    const auto spoken = [&](const nlohmann::json& value) {
+    const std::string words(measurement->unit_words);
+    // A number in the shown unit with the spoken decimals (visibility arrives in metres and is
+    // said in kilometres); anything else as sent.
+    const auto spoken = [measurement](const nlohmann::json& value) {
         const std::optional<double> number = number_value(value);
         if (!number)
             return format_as_sent(value);
-        return format_fixed(key == "visibility" ? *number / 1000.0 : *number, unit->decimals);
+        return format_fixed(*number / measurement->divisor, measurement->spoken_decimals);
     };
-    if (key == "relative_humidity_2m")
+    switch (form) {
+    case SpokenForm::percent:
         return name + " " + action + " dal " + spoken(old_value) + " al " + spoken(new_value) + " " + words + ".";
-    if (key == "wind_direction_10m")
+    case SpokenForm::compass:
         return name + " è cambiata da " + wind_direction_name(old_value) + ", " + spoken(old_value) + " " + words +
                ", a " + wind_direction_name(new_value) + ", " + spoken(new_value) + " " + words + ".";
-    if (key == "wind_gusts_10m")
-        return "Le raffiche di vento " + gust_action_phrase(trend) + " da " + spoken(old_value) + " " + words +
-               " a " + spoken(new_value) + " " + words + ".";
-    return name + " " + action + " da " + spoken(old_value) + " a " + spoken(new_value) + " " + words + ".";
+    case SpokenForm::wind_gusts:
+        return name + " di vento " + plural_action_phrase(trend) + " da " + spoken(old_value) + " " + words + " a " +
+               spoken(new_value) + " " + words + ".";
+    default:
+        return name + " " + action + " da " + spoken(old_value) + " a " + spoken(new_value) + " " + words + ".";
+    }
 }
 
 std::string format_time_literal(const QTime& time)

@@ -2,15 +2,21 @@
 
 #include "weather/http_get.h"
 #include "weather/measurement_value.h"
+#include "weather/measurements.h"
 
 #include <mutex>
 
 namespace {
 
-constexpr const char* current_keys =
-    "weather_code,temperature_2m,relative_humidity_2m,apparent_temperature,precipitation,rain,"
-    "showers,snowfall,cloud_cover,pressure_msl,surface_pressure,wind_speed_10m,"
-    "wind_direction_10m,wind_gusts_10m,visibility";
+// Every measurement of the table, in its order, separated by commas.
+std::string current_keys()
+{
+    std::string keys;
+    for (const Measurement& measurement : MEASUREMENTS)
+        keys += (keys.empty() ? "" : ",") + std::string(measurement.key);
+    return keys;
+}
+
 constexpr const char* daily_keys =
     "weather_code,temperature_2m_max,temperature_2m_min,precipitation_probability_max,"
     "precipitation_sum,snowfall_sum,sunrise,sunset";
@@ -82,7 +88,7 @@ WeatherResponse read_weather(const nlohmann::json& latitude, const nlohmann::jso
     return parse_body(http_get(endpoints.forecast_base + "/v1/forecast",
                                {{"latitude", coordinate_text(latitude, "latitude")},
                                 {"longitude", coordinate_text(longitude, "longitude")},
-                                {"current", current_keys},
+                                {"current", current_keys()},
                                 {"wind_speed_unit", "kmh"},
                                 {"timezone", "auto"},
                                 {"daily", daily_keys},

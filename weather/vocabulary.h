@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weather/measurements.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 #include <string_view>
 
 // The fixed Italian words for what the weather service sends: weather codes, wind
-// directions, measurement names, fallback units and weekdays. All texts are UTF-8 with
+// directions, measurement names and fallback units (from the measurements table), months and weekdays. All texts are UTF-8 with
 // precomposed accented letters.
 
 // A text attached to a measurement key.
@@ -46,73 +48,36 @@ inline constexpr std::array<std::string_view, 16> WIND_ARROWS = {
     "→", "↘", "↘", "↘",
 };
 
+namespace measurement_views {
+
+// The keyed texts of one column of the measurements table, leaving out the empty ones.
+template <std::string_view Measurement::*column>
+constexpr std::size_t count_texts()
+{
+    return static_cast<std::size_t>(std::count_if(MEASUREMENTS.begin(), MEASUREMENTS.end(),
+                                                  [](const Measurement& m) { return !(m.*column).empty(); }));
+}
+
+template <std::string_view Measurement::*column>
+constexpr std::array<KeyedText, count_texts<column>()> keyed_texts()
+{
+    std::array<KeyedText, count_texts<column>()> texts{};
+    std::size_t next = 0;
+    for (const Measurement& m : MEASUREMENTS)
+        if (!(m.*column).empty())
+            texts[next++] = {m.key, m.*column};
+    return texts;
+}
+
+}  // namespace measurement_views
+
 // Each measurement key's Italian name with its article, the subject of a spoken sentence.
 // weather_code has none.
-inline constexpr std::array<KeyedText, 14> VARIATION_NAMES = {{
-    {"temperature_2m", "La temperatura"},
-    {"relative_humidity_2m", "L'umidità"},
-    {"apparent_temperature", "La temperatura percepita"},
-    {"precipitation", "Le precipitazioni"},
-    {"rain", "La pioggia"},
-    {"showers", "I rovesci"},
-    {"snowfall", "La neve"},
-    {"cloud_cover", "La nuvolosità"},
-    {"pressure_msl", "La pressione atmosferica"},
-    {"surface_pressure", "La pressione al suolo"},
-    {"wind_speed_10m", "La velocità del vento"},
-    {"wind_direction_10m", "La direzione del vento"},
-    {"wind_gusts_10m", "Le raffiche"},
-    {"visibility", "La visibilità"},
-}};
+inline constexpr auto VARIATION_NAMES = measurement_views::keyed_texts<&Measurement::subject>();
 
 // The unit of a measurement for when the response names none. weather_code and
 // visibility have none.
-inline constexpr std::array<KeyedText, 13> UNITS = {{
-    {"temperature_2m", "°"},
-    {"relative_humidity_2m", "%"},
-    {"apparent_temperature", "°"},
-    {"precipitation", "mm"},
-    {"rain", "mm"},
-    {"showers", "mm"},
-    {"snowfall", "cm"},
-    {"cloud_cover", "%"},
-    {"pressure_msl", "hPa"},
-    {"surface_pressure", "hPa"},
-    {"wind_speed_10m", "km/h"},
-    {"wind_direction_10m", "°"},
-    {"wind_gusts_10m", "km/h"},
-}};
-
-// How the measurements that the texts give with a unit are said: the unit as the panels show
-// it, the unit in words, and the decimals a spoken sentence gives the value with. Visibility
-// is shown and said in kilometres; the service sends metres.
-struct MeasurementUnit {
-    std::string_view key;
-    std::string_view unit;
-    std::string_view words;
-    int decimals;
-};
-inline constexpr std::array<MeasurementUnit, 11> MEASUREMENT_UNITS = {{
-    {"temperature_2m", "°C", "gradi", 1},
-    {"apparent_temperature", "°C", "gradi", 1},
-    {"relative_humidity_2m", "%", "per cento", 0},
-    {"precipitation", "mm", "millimetri", 1},
-    {"snowfall", "cm", "centimetri", 1},
-    {"pressure_msl", "hPa", "ettopascal", 1},
-    {"surface_pressure", "hPa", "ettopascal", 1},
-    {"wind_speed_10m", "km/h", "chilometri orari", 1},
-    {"wind_gusts_10m", "km/h", "chilometri orari", 1},
-    {"wind_direction_10m", "°", "gradi", 0},
-    {"visibility", "km", "chilometri", 1},
-}};
-
-// The entry of a key in MEASUREMENT_UNITS, or nothing.
-constexpr const MeasurementUnit* find_measurement_unit(std::string_view key)
-{
-    const auto entry = std::find_if(MEASUREMENT_UNITS.begin(), MEASUREMENT_UNITS.end(),
-                                    [key](const MeasurementUnit& e) { return e.key == key; });
-    return entry == MEASUREMENT_UNITS.end() ? nullptr : &*entry;
-}
+inline constexpr auto UNITS = measurement_views::keyed_texts<&Measurement::fallback_unit>();
 
 // The months, January at position 0, as a date in a sentence names them.
 inline constexpr std::array<std::string_view, 12> MONTH_NAMES = {
