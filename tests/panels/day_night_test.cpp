@@ -214,7 +214,9 @@ TEST_F(DayAndNight, WithoutSunTimesOrAReadingTheCheckDoesNothing)
 
 TEST_F(DayAndNight, AReadingAfterSunsetTurnsTheWindowDarkUntilSunrise)
 {
-    clock->set(place_time(today, QTime(19, 0, 0)));
+    // Half a minute past: the minute's check (at second 0) comes only when the test moves the
+    // clock there, not on every tick while the failed poll below is being looked at.
+    clock->set(place_time(today, QTime(19, 0, 30)));
     Brivola& w = monitor(FakeOpenMeteo::weather());  // sunset 18:12, next sunrise 06:35
     EXPECT_TRUE(w.monitor().night_mode());
     EXPECT_EQ(background(), BG_COLOR_NIGHT);
