@@ -133,6 +133,9 @@ void Brivola::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     const int lacking = std::max(0, window_height_for_scale(1.0) - height());
+    if (lacking == squeezed_by_)
+        return;
+    squeezed_by_ = lacking;
     current_panel_->squeeze(lacking);
     variations_panel_->squeeze(lacking);
 }

@@ -61,6 +61,8 @@ private:
     CurrentWeatherPanel* current_panel_ = nullptr;
     VariationsPanel* variations_panel_ = nullptr;
     FooterPanel* footer_ = nullptr;
+    // The height the panels last gave up; they are built at their full height.
+    int squeezed_by_ = 0;
     // The settings dialog while it is open.
     QPointer<SettingsDialog> settings_window;
 };

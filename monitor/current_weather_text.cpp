@@ -54,15 +54,15 @@ std::optional<std::string> shown_number(const json& value, const Measurement& me
 
 // A measurement with its unit after `gap`, and in words; the label's blank form, "--" (or
 // `blank_number`) with the unit after `blank_gap`, when the value is not a number.
-Shown amount(const json& current, std::string_view key, const char* gap, const char* blank_gap,
+Shown amount(const json& current, MeasurementKey id, const char* gap, const char* blank_gap,
              const char* blank_number = "--")
 {
-    const Measurement& measurement = *find_measurement(key);
-    const std::string unit(measurement.unit);
-    const std::optional<std::string> number = shown_number(member_or_null(current, std::string(key).c_str()), measurement);
+    const Measurement& shown = measurement(id);
+    const std::string unit(shown.unit);
+    const std::optional<std::string> number = shown_number(measured_value(current, id), shown);
     if (!number)
         return {blank_number + std::string(blank_gap) + unit, UNKNOWN_IN_WORDS};
-    return {*number + gap + unit, amount_in_words(*number, key)};
+    return {*number + gap + unit, amount_in_words(*number, shown.key)};
 }
 
 // A name or a place's field, shown as written and said as written, "N/D" as unknown.
@@ -78,15 +78,15 @@ std::string upper_case(const std::string& text)
 
 Shown wind_direction(const json& current)
 {
-    const Measurement& measurement = *find_measurement("wind_direction_10m");
-    const json& degrees = member_or_null(current, "wind_direction_10m");
+    const Measurement& direction = measurement(MeasurementKey::wind_direction_10m);
+    const json& degrees = measured_value(current, direction.id);
     const std::optional<double> value = number_value(degrees);
     if (!value)
         return {"--", UNKNOWN_IN_WORDS};
-    const std::string number = format_fixed(*value, measurement.row_decimals);
+    const std::string number = format_fixed(*value, direction.row_decimals);
     const std::string name = wind_direction_name(degrees);
-    return {wind_arrow(*value) + "  " + name + " (" + number + std::string(measurement.unit) + ")",
-            name + ", " + amount_in_words(number, measurement.key)};
+    return {wind_arrow(*value) + "  " + name + " (" + number + std::string(direction.unit) + ")",
+            name + ", " + amount_in_words(number, direction.key)};
 }
 
 bool strong_wind(const json& speed)
@@ -104,8 +104,6 @@ std::string sun_words(const std::string& sunrise_time, const std::string& sunset
 {
     return sun_text(time_in_words(sunrise_time), time_in_words(sunset_time), tail);
 }
-
-
 
 }  // namespace
 
@@ -127,18 +125,18 @@ CurrentWeatherShown current_weather_shown(const json& current, const std::string
     const std::string country = location_field_text(location, "country");
     texts.region = "Provincia/Regione: " + admin1 + "  •  Paese: " + country;
     words.region = "Provincia o Regione: " + field_in_words(admin1) + ", Paese: " + field_in_words(country);
-    set(texts.temperature, words.temperature, amount(current, "temperature_2m", "", "", "--.-"));
-    texts.condition = words.condition = upper_case(weather_code_description(member_or_null(current, "weather_code")));
-    set(texts.apparent, words.apparent, prefixed("Percepita ", amount(current, "apparent_temperature", "", "", "--.-")));
-    set(texts.cloud, words.cloud, prefixed("Nuvolosità ", amount(current, "cloud_cover", "", " ")));
-    texts.strong_wind = words.strong_wind = strong_wind(member_or_null(current, "wind_speed_10m")) ? "VENTO FORTE" : "";
-    set(texts.humidity, words.humidity, amount(current, "relative_humidity_2m", " ", " "));
-    set(texts.pressure, words.pressure, amount(current, "pressure_msl", " ", " "));
-    set(texts.wind, words.wind, amount(current, "wind_speed_10m", " ", " "));
-    set(texts.gust, words.gust, amount(current, "wind_gusts_10m", " ", " "));
-    set(texts.precipitation, words.precipitation, amount(current, "precipitation", " ", " "));
-    set(texts.snow, words.snow, amount(current, "snowfall", " ", " "));
-    set(texts.visibility, words.visibility, amount(current, "visibility", " ", " "));
+    set(texts.temperature, words.temperature, amount(current, MeasurementKey::temperature_2m, "", "", "--.-"));
+    texts.condition = words.condition = upper_case(weather_code_description(measured_value(current, MeasurementKey::weather_code)));
+    set(texts.apparent, words.apparent, prefixed("Percepita ", amount(current, MeasurementKey::apparent_temperature, "", "", "--.-")));
+    set(texts.cloud, words.cloud, prefixed("Nuvolosità ", amount(current, MeasurementKey::cloud_cover, "", " ")));
+    texts.strong_wind = words.strong_wind = strong_wind(measured_value(current, MeasurementKey::wind_speed_10m)) ? "VENTO FORTE" : "";
+    set(texts.humidity, words.humidity, amount(current, MeasurementKey::relative_humidity_2m, " ", " "));
+    set(texts.pressure, words.pressure, amount(current, MeasurementKey::pressure_msl, " ", " "));
+    set(texts.wind, words.wind, amount(current, MeasurementKey::wind_speed_10m, " ", " "));
+    set(texts.gust, words.gust, amount(current, MeasurementKey::wind_gusts_10m, " ", " "));
+    set(texts.precipitation, words.precipitation, amount(current, MeasurementKey::precipitation, " ", " "));
+    set(texts.snow, words.snow, amount(current, MeasurementKey::snowfall, " ", " "));
+    set(texts.visibility, words.visibility, amount(current, MeasurementKey::visibility, " ", " "));
     set(texts.wind_direction, words.wind_direction, wind_direction(current));
     texts.data_time = "Orario del dato: " + data_time + " (ora locale)";
     words.data_time = "Orario del dato: " + data_time_words(data_time) + ", ora locale";

@@ -25,7 +25,7 @@ std::string time_in_words(const std::string& time);
 // "N/D" and anything unreadable -> "non disponibile".
 std::string data_time_words(const std::string& data_time);
 
-// A measurement's number as shown, with its unit in words: ("1013.2", "pressure_msl") ->
+// A measurement's number as shown, with its unit in words: "1013.2" of the sea-level pressure ->
 // "1013,2 ettopascal".
 std::string amount_in_words(const std::string& number, std::string_view key);
 

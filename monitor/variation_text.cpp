@@ -112,13 +112,10 @@ std::string variation_value_words(const std::string& old_words, const std::strin
 
 Trend variation_trend(const std::string& key, const json& old_value, const json& new_value)
 {
-    const std::optional<double> before = number_value(old_value);
-    const std::optional<double> after = number_value(new_value);
-    if (key == "wind_direction_10m" || !before || !after)
+    const Measurement* measurement = find_measurement(key);
+    if (measurement && measurement->row_form == RowForm::compass)
         return Trend::steady;
-    if (*after > *before)
-        return Trend::rising;
-    return *after < *before ? Trend::falling : Trend::steady;
+    return trend_between(old_value, new_value);
 }
 
 std::string trend_arrow(Trend trend)

@@ -10,9 +10,6 @@
 
 // The texts of the variations panel, made without a window.
 
-// Which way a measurement went; the panel shows "↑" in green, "↓" in red, "—" in grey.
-enum class Trend { rising, falling, steady };
-
 // The heading under the title: "Nessuna variazione rispetto al dato precedente" for an
 // empty change list, else "Variazione: dato precedente → {data_time}".
 std::string variation_heading(const ChangeList& changes, const std::string& data_time);
@@ -31,7 +28,8 @@ std::pair<std::string, std::string> display_values_in_words(const std::string& k
                                                             const nlohmann::json& units);
 
 // Rising or falling by the exact values when both are numbers; steady for the wind
-// direction, for equal values and for anything that is not a number.
+// direction (a compass point goes no way up or down), for equal values and for anything that
+// is not a number. The panel shows "↑" in green, "↓" in red, "—" in grey.
 Trend variation_trend(const std::string& key, const nlohmann::json& old_value, const nlohmann::json& new_value);
 
 // "↑", "↓" or "—".

@@ -15,6 +15,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_label.h"
+#include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 
 #include <QBoxLayout>
@@ -301,7 +302,7 @@ void CurrentWeatherPanel::_update_current_weather(const nlohmann::json& current,
     for (const auto& [target, text, said] : labels)
         set_text(target, text, said);
     setAccessibleDescription(QString::fromStdString(current_weather_description(words)));
-    weather_code_ = member_or_null(current, "weather_code");
+    weather_code_ = measured_value(current, MeasurementKey::weather_code);
     describe_icon(weather_icon_label_, weather_code_);
     _show_weather_icon(night);
 }

@@ -11,29 +11,14 @@
 
 namespace {
 
-enum class Trend { increased, decreased, unchanged };
-
-// Two numbers compare by value (12 equals 12.0, whole numbers exactly); anything else
-// counts as unchanged.
-Trend trend_between(const nlohmann::json& old_value, const nlohmann::json& new_value)
-{
-    if (!old_value.is_number() || !new_value.is_number())
-        return Trend::unchanged;
-    if (new_value > old_value)
-        return Trend::increased;
-    if (new_value < old_value)
-        return Trend::decreased;
-    return Trend::unchanged;
-}
-
 std::string action_phrase(Trend trend)
 {
     switch (trend) {
-    case Trend::increased:
+    case Trend::rising:
         return "è aumentata";
-    case Trend::decreased:
+    case Trend::falling:
         return "è diminuita";
-    case Trend::unchanged:
+    case Trend::steady:
         break;
     }
     return "è rimasta invariata";
@@ -43,11 +28,11 @@ std::string action_phrase(Trend trend)
 std::string plural_action_phrase(Trend trend)
 {
     switch (trend) {
-    case Trend::increased:
+    case Trend::rising:
         return "sono aumentate";
-    case Trend::decreased:
+    case Trend::falling:
         return "sono diminuite";
-    case Trend::unchanged:
+    case Trend::steady:
         break;
     }
     return "sono rimaste invariate";

@@ -51,14 +51,6 @@ void HeightSqueeze::add_minimum_height(QWidget* widget, int least, bool stacked)
     }, stacked);
 }
 
-void HeightSqueeze::add_fixed_height(QWidget* widget, int least, bool stacked)
-{
-    add(widget->height(), least, [widget](int height) {
-        widget->setFixedHeight(height);
-        forget_size_hints(widget);
-    }, stacked);
-}
-
 void HeightSqueeze::add_square_side(QWidget* widget, int least, bool stacked)
 {
     add(widget->height(), least, [widget](int side) {

@@ -24,10 +24,9 @@ public:
     // The padding above or below a widget, as pack and grid give it.
     void add_top_padding(QLayout* box, int least, bool stacked = true);
     void add_bottom_padding(QLayout* box, int least, bool stacked = true);
-    // A widget's least or fixed height, and a square widget's side (by default not stacked:
-    // it stands beside the rows).
+    // A widget's least height, and a square widget's side (by default not stacked: it stands
+    // beside the rows).
     void add_minimum_height(QWidget* widget, int least, bool stacked = true);
-    void add_fixed_height(QWidget* widget, int least, bool stacked = true);
     void add_square_side(QWidget* widget, int least, bool stacked = false);
 
     // The least a stack of these gives up to, in all.

@@ -39,13 +39,13 @@ QBoxLayout* padded_box(QWidget* widget, QMargins padding, Qt::Alignment alignmen
 // changes size, or that sibling moves.
 class TopRightPin : public QObject {
 public:
-    TopRightPin(QWidget* widget, int right_inset, std::function<int()> top, const QWidget* above = nullptr)
+    TopRightPin(QWidget* widget, int right_inset, std::function<int()> top, QWidget* above = nullptr)
         : QObject(widget), widget_(widget), right_inset_(right_inset), top_(std::move(top))
     {
         widget->installEventFilter(this);
         widget->parentWidget()->installEventFilter(this);
         if (above)
-            const_cast<QWidget*>(above)->installEventFilter(this);
+            above->installEventFilter(this);
         place();
     }
 
@@ -89,7 +89,7 @@ void pin_top_right(QWidget* widget, int right_inset, int top)
     new TopRightPin(widget, right_inset, [top] { return top; });
 }
 
-void pin_below(QWidget* widget, int right_inset, const QWidget* above, int gap)
+void pin_below(QWidget* widget, int right_inset, QWidget* above, int gap)
 {
     new TopRightPin(widget, right_inset, [above, gap] { return above->y() + above->height() + gap; }, above);
 }

@@ -46,4 +46,4 @@ void pin_top_right(QWidget* widget, int right_inset, int top);
 
 // Keeps `widget`, which is in no layout, `right_inset` left of its parent's right edge with its
 // top `gap` below the bottom of `above`, a sibling, wherever the layout puts that one.
-void pin_below(QWidget* widget, int right_inset, const QWidget* above, int gap);
+void pin_below(QWidget* widget, int right_inset, QWidget* above, int gap);

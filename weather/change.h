@@ -16,3 +16,16 @@ struct Change {
 };
 
 using ChangeList = std::vector<Change>;
+
+// Which way a measurement went between two readings.
+enum class Trend { rising, falling, steady };
+
+// Two numbers compare by value (12 equals 12.0, whole numbers exactly); anything else is steady.
+inline Trend trend_between(const nlohmann::json& old_value, const nlohmann::json& new_value)
+{
+    if (!old_value.is_number() || !new_value.is_number())
+        return Trend::steady;
+    if (new_value > old_value)
+        return Trend::rising;
+    return new_value < old_value ? Trend::falling : Trend::steady;
+}

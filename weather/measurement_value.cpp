@@ -1,5 +1,7 @@
 #include "weather/measurement_value.h"
 
+#include "core/json_member.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -108,4 +110,9 @@ std::optional<double> number_value(const nlohmann::json& value)
     if (!value.is_number())
         return std::nullopt;
     return value.get<double>();
+}
+
+const nlohmann::json& measured_value(const nlohmann::json& current, MeasurementKey id)
+{
+    return member_or_null(current, std::string(measurement(id).key).c_str());
 }

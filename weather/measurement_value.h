@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weather/measurements.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -20,3 +22,6 @@ std::string format_fixed(double value, int decimals);
 
 // The numeric value of a JSON number (whole or real); nothing for null or any other type.
 std::optional<double> number_value(const nlohmann::json& value);
+
+// A measurement's value in a reading's current block; null when it is missing.
+const nlohmann::json& measured_value(const nlohmann::json& current, MeasurementKey id);

@@ -28,7 +28,15 @@ enum class RowForm {
     compass,           // "{name} ({degrees}°)"
 };
 
+// The measurements the program names in its code, for the labels that show each one.
+enum class MeasurementKey {
+    weather_code, temperature_2m, relative_humidity_2m, apparent_temperature, precipitation, rain, showers,
+    snowfall, cloud_cover, pressure_msl, surface_pressure, wind_speed_10m, wind_direction_10m, wind_gusts_10m,
+    visibility,
+};
+
 struct Measurement {
+    MeasurementKey id;
     std::string_view key;
     int change_position;          // where its change is listed and spoken
     int row_position;             // its variation row from the top; -1 without one
@@ -45,35 +53,54 @@ struct Measurement {
     bool compared_as_shown;       // changed only when its shown value changes
 };
 
+// Each row: id, key, change and row positions, row name, subject, fallback unit, unit as shown
+// and in words; then divisor, row and spoken decimals, row form, spoken form, compared as shown.
 inline constexpr std::array<Measurement, 15> MEASUREMENTS = {{
-    {"weather_code", 0, -1, "", "", "", "", "", 1.0, 1, 0, RowForm::reading_unit, SpokenForm::condition, false},
-    {"temperature_2m", 1, 0, "Temperatura", "La temperatura", "°", "°C", "gradi", 1.0, 1, 1, RowForm::fixed_unit,
-     SpokenForm::amount, false},
-    {"relative_humidity_2m", 3, 2, "Umidità", "L'umidità", "%", "%", "per cento", 1.0, 0, 0, RowForm::fixed_unit,
-     SpokenForm::percent, false},
-    {"apparent_temperature", 2, 1, "Percepita", "La temperatura percepita", "°", "°C", "gradi", 1.0, 1, 1,
-     RowForm::fixed_unit, SpokenForm::amount, false},
-    {"precipitation", 4, 9, "Precipitazioni", "Le precipitazioni", "mm", "mm", "millimetri", 1.0, 1, 1,
-     RowForm::reading_unit, SpokenForm::amount, false},
-    {"rain", 5, -1, "", "La pioggia", "mm", "mm", "millimetri", 1.0, 1, 1, RowForm::reading_unit, SpokenForm::as_sent, false},
-    {"showers", 6, -1, "", "I rovesci", "mm", "mm", "millimetri", 1.0, 1, 1, RowForm::reading_unit, SpokenForm::as_sent,
-     false},
-    {"snowfall", 7, 10, "Neve", "La neve", "cm", "cm", "centimetri", 1.0, 1, 1, RowForm::reading_unit,
-     SpokenForm::amount, false},
-    {"cloud_cover", 8, 3, "Nuvolosità", "La nuvolosità", "%", "%", "per cento", 1.0, 1, 0, RowForm::reading_unit,
-     SpokenForm::as_sent, false},
-    {"pressure_msl", 9, 4, "Pressione", "La pressione atmosferica", "hPa", "hPa", "ettopascal", 1.0, 1, 1,
-     RowForm::reading_unit, SpokenForm::amount, false},
-    {"surface_pressure", 10, 5, "Pressione al suolo", "La pressione al suolo", "hPa", "hPa", "ettopascal", 1.0, 1, 1,
-     RowForm::reading_unit, SpokenForm::amount, false},
-    {"wind_speed_10m", 11, 6, "Velocità del vento", "La velocità del vento", "km/h", "km/h", "chilometri orari", 1.0,
-     1, 1, RowForm::reading_unit, SpokenForm::amount, false},
-    {"wind_direction_10m", 12, 7, "Direzione del vento", "La direzione del vento", "°", "°", "gradi", 1.0, 0, 0,
-     RowForm::compass, SpokenForm::compass, false},
-    {"wind_gusts_10m", 13, 8, "Raffiche", "Le raffiche", "km/h", "km/h", "chilometri orari", 1.0, 1, 1,
-     RowForm::reading_unit, SpokenForm::wind_gusts, false},
-    {"visibility", 14, 11, "Visibilità", "La visibilità", "", "km", "chilometri", 1000.0, 1, 1, RowForm::fixed_unit,
-     SpokenForm::amount, true},
+    {MeasurementKey::weather_code, "weather_code", 0, -1,
+     "", "", "", "", "",
+     1.0, 1, 0, RowForm::reading_unit, SpokenForm::condition, false},
+    {MeasurementKey::temperature_2m, "temperature_2m", 1, 0,
+     "Temperatura", "La temperatura", "°", "°C", "gradi",
+     1.0, 1, 1, RowForm::fixed_unit, SpokenForm::amount, false},
+    {MeasurementKey::relative_humidity_2m, "relative_humidity_2m", 3, 2,
+     "Umidità", "L'umidità", "%", "%", "per cento",
+     1.0, 0, 0, RowForm::fixed_unit, SpokenForm::percent, false},
+    {MeasurementKey::apparent_temperature, "apparent_temperature", 2, 1,
+     "Percepita", "La temperatura percepita", "°", "°C", "gradi",
+     1.0, 1, 1, RowForm::fixed_unit, SpokenForm::amount, false},
+    {MeasurementKey::precipitation, "precipitation", 4, 9,
+     "Precipitazioni", "Le precipitazioni", "mm", "mm", "millimetri",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::amount, false},
+    {MeasurementKey::rain, "rain", 5, -1,
+     "", "La pioggia", "mm", "mm", "millimetri",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::as_sent, false},
+    {MeasurementKey::showers, "showers", 6, -1,
+     "", "I rovesci", "mm", "mm", "millimetri",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::as_sent, false},
+    {MeasurementKey::snowfall, "snowfall", 7, 10,
+     "Neve", "La neve", "cm", "cm", "centimetri",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::amount, false},
+    {MeasurementKey::cloud_cover, "cloud_cover", 8, 3,
+     "Nuvolosità", "La nuvolosità", "%", "%", "per cento",
+     1.0, 1, 0, RowForm::reading_unit, SpokenForm::as_sent, false},
+    {MeasurementKey::pressure_msl, "pressure_msl", 9, 4,
+     "Pressione", "La pressione atmosferica", "hPa", "hPa", "ettopascal",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::amount, false},
+    {MeasurementKey::surface_pressure, "surface_pressure", 10, 5,
+     "Pressione al suolo", "La pressione al suolo", "hPa", "hPa", "ettopascal",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::amount, false},
+    {MeasurementKey::wind_speed_10m, "wind_speed_10m", 11, 6,
+     "Velocità del vento", "La velocità del vento", "km/h", "km/h", "chilometri orari",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::amount, false},
+    {MeasurementKey::wind_direction_10m, "wind_direction_10m", 12, 7,
+     "Direzione del vento", "La direzione del vento", "°", "°", "gradi",
+     1.0, 0, 0, RowForm::compass, SpokenForm::compass, false},
+    {MeasurementKey::wind_gusts_10m, "wind_gusts_10m", 13, 8,
+     "Raffiche", "Le raffiche", "km/h", "km/h", "chilometri orari",
+     1.0, 1, 1, RowForm::reading_unit, SpokenForm::wind_gusts, false},
+    {MeasurementKey::visibility, "visibility", 14, 11,
+     "Visibilità", "La visibilità", "", "km", "chilometri",
+     1000.0, 1, 1, RowForm::fixed_unit, SpokenForm::amount, true},
 }};
 
 // A number and its unit as the variation rows write them: a symbol of degrees or "%" right
@@ -82,6 +109,12 @@ inline std::string number_with_unit(const std::string& number, std::string_view 
 {
     const bool symbol = unit.starts_with("°") || unit == "%";
     return number + (symbol ? "" : " ") + std::string(unit);
+}
+
+// The row of a measurement the code names.
+constexpr const Measurement& measurement(MeasurementKey id)
+{
+    return *std::find_if(MEASUREMENTS.begin(), MEASUREMENTS.end(), [id](const Measurement& m) { return m.id == id; });
 }
 
 // The row of a key, or nothing.

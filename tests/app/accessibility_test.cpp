@@ -29,14 +29,10 @@ std::vector<QWidget*> tab_chain(QWidget* first)
     return chain;
 }
 
-TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
+// Every visible text of the window reaches screen readers in words: nothing that a voice would
+// spell out or misread, no abbreviation; every picture and control has a name.
+void expect_every_text_in_words(Brivola& w, const ThemedLabel& strong_wind)
 {
-    Brivola& w = open_window();
-    search("Milano");
-    ASSERT_TRUE(wait_idle());
-    w._open_settings();
-    ASSERT_NE(w.findChild<SettingsDialog*>(), nullptr);
-
     std::vector<QWidget*> widgets;
     for (QWidget* widget : w.findChildren<QWidget*>())
         if (widget->isVisible())
@@ -50,15 +46,39 @@ TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
                 if (QAccessible::queryAccessibleInterface(label)->state().invisible)
                     continue;
                 EXPECT_FALSE(name.isEmpty()) << label->text().toStdString();
+                EXPECT_FALSE(name.contains("millimetri") && !label->text().contains(" mm")) << name.toStdString();
                 for (const char* symbol : {"°", "%", "/", "→", "↑", "↓", "↙", "hPa", "km/h", " mm", " cm", " km", "--",
                                            "N/D", "vers.", "CC BY", "⚙", "📍", "🕐", "ⓘ"})
                     EXPECT_FALSE(name.contains(QString::fromUtf8(symbol))) << name.toStdString();
             }
-            else if (label != &this->label("strong_wind_label"))
+            else if (label != &strong_wind)
                 EXPECT_FALSE(name.isEmpty()) << "a picture without words";
         } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<ThemedComboBox*>(widget)) {
             EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
         }
+    }
+}
+
+TEST_F(WindowTest, ScreenReadersGetEveryTextAndTheWordsOfThePictures)
+{
+    Brivola& w = open_window();
+    {
+        SCOPED_TRACE("before any search");
+        expect_every_text_in_words(w, label("strong_wind_label"));
+    }
+    // A place whose name holds unit letters is said as it is written.
+    service.add_place("Somma Lombardo", FakeOpenMeteo::place("Somma Lombardo", 45.68, 8.7));
+    search("Somma Lombardo");
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(accessible(&label("location_label"), QAccessible::Name), "Somma Lombardo");
+    // The sun line's name follows the place's clock as its text does.
+    ASSERT_TRUE(wait_for([&] { return label("sun_label").text().contains("(Ora di Somma Lombardo: "); }, 2500));
+    EXPECT_TRUE(accessible(&label("sun_label"), QAccessible::Name).contains("Ora di Somma Lombardo: "));
+    w._open_settings();
+    ASSERT_NE(w.findChild<SettingsDialog*>(), nullptr);
+    {
+        SCOPED_TRACE("with a reading and the settings dialog");
+        expect_every_text_in_words(w, label("strong_wind_label"));
     }
     auto& first_card = named<ThemedFrame>(w, "forecast_card_0");
     EXPECT_EQ(accessible(&label("weather_icon_label"), QAccessible::Name), "coperto");
