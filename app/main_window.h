@@ -2,7 +2,7 @@
 
 #include "monitor/weather_monitor.h"
 #include "weather/change.h"
-#include "weather/service_client.h"
+#include "weather/reading.h"
 
 #include <QMainWindow>
 #include <QPointer>

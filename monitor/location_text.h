@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weather/service_client.h"
+#include "weather/reading.h"
 
 #include <string>
 

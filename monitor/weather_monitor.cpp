@@ -10,6 +10,7 @@
 #include "monitor/status_text.h"
 #include "speech/announcement.h"
 #include "speech/speak.h"
+#include "weather/service_client.h"
 
 #include <QTimer>
 
@@ -20,29 +21,17 @@ WeatherMonitor::WeatherMonitor(Settings settings, QObject* parent)
     : QObject(parent),
       settings_(std::move(settings)),
       status_text_(INITIAL_STATUS_TEXT),
-      announce_([](std::string text) { speak_in_background(std::move(text)); }),
-      alive_(std::make_shared<Alive>(Alive{this}))
+      announce_([](std::string text) { speak_in_background(std::move(text)); })
 {
     clock_timer_ = precise_one_shot_timer(this, [this] { _update_clock(); });
     countdown_timer_ = precise_one_shot_timer(this, [this] { _update_countdown(); });
 }
 
-WeatherMonitor::~WeatherMonitor()
-{
-    alive_->monitor = nullptr;
-}
+WeatherMonitor::~WeatherMonitor() = default;
 
 void WeatherMonitor::set_announcer(std::function<void(std::string)> announce)
 {
     announce_ = std::move(announce);
-}
-
-void WeatherMonitor::_post(const std::shared_ptr<Alive>& alive, std::function<void(WeatherMonitor&)> action)
-{
-    post_to_ui([alive, action = std::move(action)] {
-        if (alive->monitor)
-            action(*alive->monitor);
-    });
 }
 
 void WeatherMonitor::_set_status(const QString& text)
@@ -67,13 +56,13 @@ void WeatherMonitor::_start_search(const QString& city_text)
     emit searching_changed(true);
     _set_status("Ricerca località in corso...");
     try {
-        start_background([alive = alive_, city] { _search_worker(alive, city); });
+        start_background([alive = alive_.ref(), city] { _search_worker(alive, city); });
     } catch (const std::system_error& error) {
         _show_error(failure_status_line(error));
     }
 }
 
-void WeatherMonitor::_search_worker(std::shared_ptr<Alive> alive, std::string city)
+void WeatherMonitor::_search_worker(Alive alive, std::string city)
 {
     QString message;
     try {
@@ -82,19 +71,19 @@ void WeatherMonitor::_search_worker(std::shared_ptr<Alive> alive, std::string ci
             read_weather(location_coordinate(found, "latitude"), location_coordinate(found, "longitude"));
         // A place whose weather cannot be shown is not taken: the place monitored so far stays.
         if (const auto reason = unprocessable_reason(weather)) {
-            _post(alive, [message = QString::fromStdString(*reason)](WeatherMonitor& monitor) {
+            alive.post([message = QString::fromStdString(*reason)](WeatherMonitor& monitor) {
                 monitor._show_error(message);
             });
             return;
         }
-        _post(alive, [found = std::move(found), weather = std::move(weather)](WeatherMonitor& monitor) {
+        alive.post([found = std::move(found), weather = std::move(weather)](WeatherMonitor& monitor) {
             monitor._accept_new_location(found, weather);
         });
         return;
     } catch (const std::exception& error) {
         message = failure_status_line(error);
     }
-    _post(alive, [message](WeatherMonitor& monitor) { monitor._show_error(message); });
+    alive.post([message](WeatherMonitor& monitor) { monitor._show_error(message); });
 }
 
 void WeatherMonitor::_accept_new_location(const Location& found, const WeatherResponse& weather)
@@ -165,24 +154,24 @@ void WeatherMonitor::_poll_weather()
         return;
     loading_ = true;
     try {
-        start_background([alive = alive_, place = *location_] { _poll_worker(alive, place); });
+        start_background([alive = alive_.ref(), place = *location_] { _poll_worker(alive, place); });
     } catch (const std::system_error& error) {
         _show_error(failure_status_line(error), true);
     }
 }
 
-void WeatherMonitor::_poll_worker(std::shared_ptr<Alive> alive, Location place)
+void WeatherMonitor::_poll_worker(Alive alive, Location place)
 {
     QString message;
     try {
         WeatherResponse weather =
             read_weather(location_coordinate(place, "latitude"), location_coordinate(place, "longitude"));
-        _post(alive, [weather = std::move(weather)](WeatherMonitor& monitor) { monitor._process_weather(weather); });
+        alive.post([weather = std::move(weather)](WeatherMonitor& monitor) { monitor._process_weather(weather); });
         return;
     } catch (const std::exception& error) {
         message = failure_status_line(error);
     }
-    _post(alive, [message](WeatherMonitor& monitor) { monitor._show_error(message, true); });
+    alive.post([message](WeatherMonitor& monitor) { monitor._show_error(message, true); });
 }
 
 // Readings.

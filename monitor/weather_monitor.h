@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/background_work.h"
 #include "settings/settings_store.h"
 #include "weather/change.h"
-#include "weather/service_client.h"
+#include "weather/reading.h"
 
 #include <QObject>
 #include <QString>
@@ -100,15 +101,9 @@ signals:
     void default_city_changed(const QString& city);
 
 private:
-    // A token the workers hold: cleared when the monitor goes, so a late result is dropped.
-    struct Alive {
-        WeatherMonitor* monitor;
-    };
-
-    static void _search_worker(std::shared_ptr<Alive> alive, std::string city);
-    static void _poll_worker(std::shared_ptr<Alive> alive, Location place);
-    // Runs `action` on the UI thread if the monitor still exists by then.
-    static void _post(const std::shared_ptr<Alive>& alive, std::function<void(WeatherMonitor&)> action);
+    using Alive = AliveToken<WeatherMonitor>::Ref;
+    static void _search_worker(Alive alive, std::string city);
+    static void _poll_worker(Alive alive, Location place);
     void _cancel_countdown();
     void _set_status(const QString& text);
 
@@ -125,7 +120,8 @@ private:
     bool night_mode_ = false;
     QString status_text_;
     std::function<void(std::string)> announce_;
-    std::shared_ptr<Alive> alive_;
+    // What the workers hold: a late result finds no monitor once it is gone.
+    AliveToken<WeatherMonitor> alive_{this};
     // The clock's and the countdown's timers, started again for every tick.
     QTimer* clock_timer_ = nullptr;
     QTimer* countdown_timer_ = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "panels/icon_cutter.h"
 #include "toolkit/height_squeeze.h"
 #include "toolkit/themed_frame.h"
-#include "weather/service_client.h"
+#include "weather/reading.h"
 
 #include <QImage>
 #include <QSize>
@@ -10,29 +11,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+class ForecastRow;
 class QGridLayout;
 class ThemedLabel;
 
 // The current weather panel: the latest reading of the monitored place, its large icon, the
-// sun line and a row of four forecast cards. The icons are cut from the sprite sheets on a
-// background thread and shown when done.
+// sun line and the row of forecast cards.
 class CurrentWeatherPanel : public ThemedFrame {
     Q_OBJECT
 
 public:
     explicit CurrentWeatherPanel(QWidget* parent);
-    ~CurrentWeatherPanel() override;
 
-    // The icons are cut on background threads (see _show_icons), so these touch no state.
-    static QImage _get_forecast_icon(const nlohmann::json& weather_code, QSize size = {55, 55});
+    // The large icon, cut on a background thread, so it touches no state.
     static QImage _get_weather_icon(const nlohmann::json& weather_code, QSize size = {120, 120}, bool night = false);
 
     // Shows the reading's `current` block, with its data-time text, the first day of its
@@ -40,7 +33,7 @@ public:
     // `night` is set.
     void _update_current_weather(const nlohmann::json& current, const std::string& data_time,
                                  const nlohmann::json& daily, const Location& location, bool night);
-    // Fills the cards that the reading's daily forecast reaches; the others keep what they show.
+    // Fills the forecast cards that the reading's daily forecast reaches.
     void _update_forecast(const WeatherResponse& weather);
     // The sun line as the clock rewrites it.
     void show_sun_line(const QString& text, const QString& words);
@@ -53,39 +46,11 @@ public:
     int icon_cuts_in_flight() const;
 
 private:
-    // Lays out the panel's labels as they read before the first reading, and the four cards.
+    // Lays out the panel's labels as they read before the first reading, and the forecast row.
     void _build_current_weather();
-    // One forecast card, left to right.
-    struct ForecastCard {
-        ThemedFrame* frame = nullptr;
-        ThemedLabel* day = nullptr;
-        ThemedLabel* icon = nullptr;
-        ThemedLabel* temperature = nullptr;
-        ThemedLabel* rain = nullptr;
-    };
-
-    // A token the icon cutters hold: cleared when the panel goes, so a late result is dropped.
-    struct Alive {
-        CurrentWeatherPanel* panel;
-    };
-
-    // An icon cut on a background thread for a label, and the request it answers.
-    struct Cut {
-        ThemedLabel* label;
-        quint64 ticket;
-        std::function<QImage()> make;
-        QImage image;
-    };
-
     // A metric row of the panel's grid: its name on the left, its value label, returned, on the right.
     ThemedLabel* _metric(QGridLayout* layout, int row, int column, const QString& name, const QString& value,
                          const char* object_name);
-    // The first card's height counts for the row's; the others stand beside it.
-    ForecastCard _build_card(QWidget* row, QGridLayout* row_grid, int column, bool stacked);
-    // Cuts each label's icon on a background thread and shows it when done; a label shows
-    // the answer to its latest request only, so a slow earlier cut never wins.
-    void _show_icons(std::vector<std::pair<ThemedLabel*, std::function<QImage()>>> requests);
-    void _show_cut_icons(const std::vector<Cut>& cuts);
 
     ThemedLabel* location_label_ = nullptr;
     ThemedLabel* region_label_ = nullptr;
@@ -105,15 +70,10 @@ private:
     ThemedLabel* wind_direction_label_ = nullptr;
     ThemedLabel* sun_label_ = nullptr;
     ThemedLabel* data_time_label_ = nullptr;
-    // The row of cards: one stop of the Tab key for the whole forecast.
-    ThemedFrame* forecast_row_ = nullptr;
+    ForecastRow* forecast_row_ = nullptr;
     HeightSqueeze squeeze_;
-    std::array<ForecastCard, 4> forecast_cards_;
 
     // The weather code of the last reading shown; null before the first.
     nlohmann::json weather_code_;
-    std::shared_ptr<Alive> alive_;
-    std::map<const ThemedLabel*, quint64> icon_tickets_;
-    quint64 next_icon_ticket_ = 0;
-    int icon_cuts_in_flight_ = 0;
+    IconCutter icons_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/themed_frame.h"
-#include "weather/service_client.h"
+#include "weather/reading.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #include "panels/label_text.h"
 
+#include "toolkit/theme.h"
 #include "toolkit/themed_label.h"
+#include "weather/vocabulary.h"
 
 void set_text(ThemedLabel* label, const std::string& text, const std::string& words)
 {
@@ -11,4 +13,16 @@ void set_text(ThemedLabel* label, const std::string& text, const std::string& wo
 void set_text(ThemedLabel* label, const std::string& text)
 {
     set_text(label, text, text);
+}
+
+ThemedLabel* panel_label(QWidget* parent, const QString& text, const QString& color, int size, bool bold)
+{
+    auto* shown = new ThemedLabel(parent, QString(), color, themed_font(size, bold));
+    set_text(shown, text.toStdString());
+    return shown;
+}
+
+void describe_icon(ThemedLabel* icon, const nlohmann::json& code)
+{
+    icon->setAccessibleName(QString::fromStdString(weather_code_description(code)));
 }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "weather/reading.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
-
-// The first element of the geocoding answer's "results", kept whole.
-using Location = nlohmann::json;
-// The parsed forecast answer, kept whole: "timezone", "current", "current_units", "daily".
-using WeatherResponse = nlohmann::json;
 
 // How a call to the weather service failed.
 enum class ServiceFailure {

@@ -6,6 +6,7 @@
 #include "support/fake_open_meteo.h"
 #include "support/named_widget.h"
 #include "toolkit/themed_entry.h"
+#include "weather/service_client.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -9,6 +9,7 @@
 #include "support/named_widget.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
+#include "weather/service_client.h"
 
 #include <QApplication>
 #include <QPointer>
