@@ -55,7 +55,7 @@ struct Measurement {
 
 // Each row: id, key, change and row positions, row name, subject, fallback unit, unit as shown
 // and in words; then divisor, row and spoken decimals, row form, spoken form, compared as shown.
-inline constexpr std::array<Measurement, 15> MEASUREMENTS = {{
+inline constexpr auto MEASUREMENTS = std::to_array<Measurement>({
     {MeasurementKey::weather_code, "weather_code", 0, -1,
      "", "", "", "", "",
      1.0, 1, 0, RowForm::reading_unit, SpokenForm::condition, false},
@@ -101,7 +101,7 @@ inline constexpr std::array<Measurement, 15> MEASUREMENTS = {{
     {MeasurementKey::visibility, "visibility", 14, 11,
      "Visibilità", "La visibilità", "", "km", "chilometri",
      1000.0, 1, 1, RowForm::fixed_unit, SpokenForm::amount, true},
-}};
+});
 
 // A number and its unit as the variation rows write them: a symbol of degrees or "%" right
 // after the number, any other unit after a space.
