@@ -215,6 +215,16 @@ std::string text_in_words(const std::string& shown)
                 return 10;
             }
         }
+        // Times of day as Italian speech reads them well: "10:00:05", "14:45".
+        if (!word_at(original, at - 1) && digits_at(original, at, 2) && character_at(original, at + 2) == u':' &&
+            digits_at(original, at + 3, 2)) {
+            const bool with_seconds = character_at(original, at + 5) == u':' && digits_at(original, at + 6, 2);
+            const qsizetype length = with_seconds ? 8 : 5;
+            if (!word_at(original, at + length) && character_at(original, at + length) != u':') {
+                words = QString::fromStdString(time_in_words(original.mid(at, length).toString().toStdString()));
+                return length;
+            }
+        }
         return 0;
     });
     text = rewritten(text, [](QStringView original, qsizetype at, QString& words) -> qsizetype {

@@ -153,8 +153,10 @@ TEST_F(WindowTest, TheFocusStartsInTheSearchBoxAndMovesToTheWeatherItFound)
     EXPECT_EQ(accessible(&named<ThemedFrame>(w, "forecast_row"), QAccessible::Description).count("per cento."), 4);
     EXPECT_EQ(accessible(&named<ThemedFrame>(w, "variations_panel"), QAccessible::Description),
               "Nessuna variazione rispetto al dato precedente.");
-    EXPECT_EQ(accessible(&named<ThemedFrame>(w, "status_panel"), QAccessible::Description),
-              status().section('\n', 0, 0) + ". Ultimo dato: 9 marzo 2025 alle 14:45.");
+    // The check's time of day in words, as the data time.
+    const QString status_said = accessible(&named<ThemedFrame>(w, "status_panel"), QAccessible::Description);
+    EXPECT_TRUE(status_said.startsWith("Ultimo controllo: ")) << status_said.toStdString();
+    EXPECT_TRUE(status_said.endsWith(" secondi. Ultimo dato: 9 marzo 2025 alle 14 e 45.")) << status_said.toStdString();
     EXPECT_TRUE(accessible(&named<ThemedFrame>(w, "location_panel"), QAccessible::Description)
                     .startsWith("Località: Milano, Provincia o Regione: Lombardia. Paese: Italia, Coordinate: "));
 }

@@ -100,8 +100,8 @@ TEST(PanelDescriptions, FooterTextsInWords)
          "Altitudine: 1.234 metri sul livello del mare."},
         {"Località: Nowhere  •  Provincia/Regione: N/D\nPaese: N/D  •  Coordinate: -12.50000, 0.00000",
          "Località: Nowhere, Provincia o Regione: non disponibile. Paese: non disponibile, Coordinate: -12,5, 0."},
-        {"Ultimo controllo: 10:00:05\nUltimo dato: 01/03/2026 alle 09:00", "Ultimo controllo: 10:00:05. "
-                                                                           "Ultimo dato: primo marzo 2026 alle 09:00."},
+        {"Ultimo controllo: 10:00:05\nUltimo dato: 01/03/2026 alle 09:00", "Ultimo controllo: 10, 0 minuti e 5 secondi. "
+                                                                           "Ultimo dato: primo marzo 2026 alle 9."},
         {"Errore di rete/API: timeout", "Errore di rete o API: timeout."},
         {"Brivola vers. 0.4.4 beta\nDati meteo: Open-Meteo (open-meteo.com, CC BY 4.0)",
          "Brivola versione 0.4.4 beta. Dati meteo: Open-Meteo (open-meteo.com, licenza Creative Commons "
@@ -145,7 +145,7 @@ TEST(PanelDescriptions, VariationsSayOnlyWhatChangedAndWhichWay)
         {"wind_direction_10m", 180, 200},
     };
     EXPECT_EQ(variations_description(changes, units, "09/03/2025 alle 15:00"),
-              "Variazioni dal dato precedente a quello del 9 marzo 2025 alle 15:00. "
+              "Variazioni dal dato precedente a quello del 9 marzo 2025 alle 15. "
               "Temperatura: da 12,3 gradi a 12,8 gradi, in aumento. "
               "Umidità: da 65 per cento a 60 per cento, in diminuzione. "
               "Direzione del vento: da sud, 180 gradi a sud-sud-ovest, 200 gradi.");
@@ -157,7 +157,7 @@ TEST(PanelDescriptions, TheStatusWithoutItsCountdownAndTheForecastAsSentences)
 {
     EXPECT_EQ(status_description("Ultimo controllo: 10:00:05\nUltimo dato: 09/03/2025 alle 10:00\n"
                                  "Prossimo aggiornamento tra: 12 secondi"),
-              "Ultimo controllo: 10:00:05. Ultimo dato: 9 marzo 2025 alle 10:00.");
+              "Ultimo controllo: 10, 0 minuti e 5 secondi. Ultimo dato: 9 marzo 2025 alle 10.");
     EXPECT_EQ(forecast_description({"lunedì 10 marzo: coperto, massima 12.0 gradi, minima 6.3, pioggia 80 per cento",
                                     "", "martedì 11 marzo: sereno, temperature non disponibili, pioggia 0 per cento"}),
               "lunedì 10 marzo: coperto, massima 12.0 gradi, minima 6.3, pioggia 80 per cento. "
