@@ -251,7 +251,8 @@ TEST_F(SpeakTest, AProgramThatNeverEndsIsKilledAndTheNextAnnouncementIsSpoken)
 const fs::path SYSTEM_ESPEAK = qstring_to_path(QStandardPaths::findExecutable("espeak-ng"));
 
 // Where Piper is missing, espeak-ng speaks into the same work file, through the same player:
-// the real espeak-ng where it is installed (its rows are skipped with a line where it is not),
+// the real espeak-ng where it is installed, behind a wrapper that keeps its input (its rows are
+// skipped with a line where it is not),
 // or a stand-in that does what espeak-ng does when it cannot write its file (says so on
 // standard error, writes nothing and exits 0) or when it fails. Every row starts from a
 // playable sound of an earlier announcement, which must never be played again as the new one.
@@ -278,10 +279,13 @@ TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
             continue;
         }
         fs::remove(espeak);
+        fs::remove(players.path() / "espeak_input.txt");
         fs::remove(piper_dir / "piper");
         fs::remove(player_log);
+        // The real espeak-ng behind a wrapper that keeps the bytes it is given on standard input.
         if (c.espeak == Espeak::system)
-            fs::create_symlink(SYSTEM_ESPEAK, espeak);
+            write_file(espeak, "#!/bin/sh\n"
+                               "/usr/bin/tee \"${0%/*}/espeak_input.txt\" | exec '" + SYSTEM_ESPEAK.string() + "' \"$@\"\n");
         // Shell built-ins only: PATH holds nothing else.
         if (c.espeak == Espeak::cannot_write)
             write_file(espeak, "#!/bin/sh\n"
@@ -304,13 +308,10 @@ TEST_F(SpeakTest, WithoutPiperEspeakSpeaksOrOneLineSaysWhyNot)
         if (c.with_piper) {
             EXPECT_EQ(played, output.string() + "\t" + c.text + "\n") << c.name;
         } else if (c.report == spoken) {
-            // What espeak-ng itself makes of the text given on its command line: accented
-            // letters reached it intact. Italian speech takes some 60 ms a letter.
-            QProcess reference;
-            reference.start(path_to_qstring(SYSTEM_ESPEAK),
-                            {"-v", "it+f3", "-w", path_to_qstring(root.path() / "reference.wav"), QString::fromStdString(c.text)});
-            ASSERT_TRUE(reference.waitForFinished()) << c.name;
-            EXPECT_EQ(read_file(output), read_file(root.path() / "reference.wav")) << c.name;
+            // The text reached espeak-ng intact, accented letters in UTF-8, and it made a sound
+            // of the text's length: Italian speech takes some 60 ms a letter. (Its samples are not
+            // compared: espeak-ng's voice noise differs between runs in a home where it never ran.)
+            EXPECT_EQ(read_file(players.path() / "espeak_input.txt"), c.text) << c.name;
             const auto length = wav_duration(output).value_or(0ms);
             EXPECT_GT(length, c.text.size() * 30ms) << c.name;
             EXPECT_LT(length, c.text.size() * 150ms) << c.name;
