@@ -1,6 +1,9 @@
 #include "weather/http_get.h"
 
 #include "weather/curl_library.h"
+#include "weather/transfer_failure.h"
+
+#include <iostream>
 
 namespace {
 
@@ -144,17 +147,21 @@ std::string http_get(const std::string& url, const QueryParameters& query, const
     curl.easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
 
     const CURLcode result = curl.easy_perform(h);
+    const std::string host = url_host(url);
     const long seconds = static_cast<long>((endpoints.timeout.count() + 999) / 1000);
     if (transfer.too_large)
-        fail("risposta del servizio troppo grande (oltre 8 MiB)");
+        fail(too_large_text(host));
     if (transfer.stalled)
-        fail("nessuna risposta dal servizio entro " + std::to_string(seconds) + " secondi");
-    if (result != CURLE_OK)
-        fail(error_text[0] ? std::string(error_text) : std::string(curl.easy_strerror(result)));
+        fail(stalled_text(host, seconds));
+    if (result != CURLE_OK) {
+        // libcurl's own words, in English, for diagnosis; the window says it in Italian.
+        std::cout << "libcurl: " << (error_text[0] ? error_text : curl.easy_strerror(result)) << std::endl;
+        fail(transfer_failure_text(result, host));
+    }
 
     long status = 0;
     curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400)
-        fail("il servizio ha risposto con lo stato HTTP " + std::to_string(status));
+        fail(http_status_text(host, status));
     return transfer.body;
 }

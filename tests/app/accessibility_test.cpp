@@ -179,9 +179,9 @@ TEST_F(WindowTest, AFailedSearchGivesTheFocusBackToTheSearchBoxWithItsTextSelect
     service.set_geocoding_fault(FakeOpenMeteo::Fault::http_400);
     search("Milano");
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 400");
+    EXPECT_EQ(status(), "Errore di rete/API: il servizio 127.0.0.1 ha risposto con lo stato HTTP 400");
     EXPECT_EQ(named<QWidget>(w, "failure_notice").accessibleName(),
-              "Errore di rete o API: il servizio ha risposto con lo stato HTTP 400");
+              "Errore di rete o API: il servizio 127.0.0.1 ha risposto con lo stato HTTP 400");
 }
 
 TEST_F(WindowTest, TheDialogsControlsAreNamedByTheirHeadings)

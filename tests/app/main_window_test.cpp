@@ -142,7 +142,7 @@ TEST_F(WindowTest, FailedLookupsShowOneLine)
 {
     service.add_place("Senza", json{{"name", "Senza"}, {"longitude", 9.0}});
     const struct { Fault fault; const char* city; const char* line; } cases[] = {
-        {Fault::http_400, "Milano", "Errore di rete/API: il servizio ha risposto con lo stato HTTP 400"},
+        {Fault::http_400, "Milano", "Errore di rete/API: il servizio 127.0.0.1 ha risposto con lo stato HTTP 400"},
         {Fault::not_json, "Milano", "Errore di rete/API: la risposta del servizio non è JSON valido"},
         {Fault::none, "Atlantide", "Errore: Nessuna località trovata per 'Atlantide'."},
         {Fault::none, "Senza", "Errore: 'latitude'"},
@@ -236,7 +236,7 @@ TEST_F(WindowTest, AFailedSearchKeepsThePlaceButStopsItsCountdown)
     service.set_forecast_fault(Fault::http_500);
     search("Milano");
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
+    EXPECT_EQ(status(), "Errore di rete/API: il servizio 127.0.0.1 ha risposto con lo stato HTTP 500");
     EXPECT_EQ(label("location_info_label").text(), footer);
     EXPECT_TRUE(w.monitor().location().has_value());
     EXPECT_FALSE(w.monitor().countdown_pending());

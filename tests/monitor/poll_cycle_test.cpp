@@ -110,7 +110,7 @@ TEST_F(PollCycle, AFailedPollIsShownAndRetriedAfterTheInterval)
     QObject::connect(&w, &WeatherMonitor::failure_shown, [&](const QString& text) { failures.push_back(text); });
     service.set_forecast_fault(Fault::http_500);
     ASSERT_TRUE(next_poll_done(w));
-    EXPECT_EQ(status(), "Errore di rete/API: il servizio ha risposto con lo stato HTTP 500");
+    EXPECT_EQ(status(), "Errore di rete/API: il servizio 127.0.0.1 ha risposto con lo stato HTTP 500");
     EXPECT_EQ(w.current(), first_reading["current"]);
     EXPECT_EQ(failures, std::vector<QString>{status()});  // told once, the countdown after it not
 

@@ -1,4 +1,5 @@
 #include "weather/service_client.h"
+#include "weather/transfer_failure.h"
 
 #include "support/fake_open_meteo.h"
 
@@ -80,8 +81,8 @@ TEST_F(ServiceClient, LookupFailuresHaveTheirKindAndDescription)
         ServiceFailure kind;
         const char* description;
     } cases[] = {
-        {Fault::http_400, ServiceFailure::request, "il servizio ha risposto con lo stato HTTP 400"},
-        {Fault::http_500, ServiceFailure::request, "il servizio ha risposto con lo stato HTTP 500"},
+        {Fault::http_400, ServiceFailure::request, "il servizio 127.0.0.1 ha risposto con lo stato HTTP 400"},
+        {Fault::http_500, ServiceFailure::request, "il servizio 127.0.0.1 ha risposto con lo stato HTTP 500"},
         {Fault::not_json, ServiceFailure::request, "la risposta del servizio non è JSON valido"},
         {Fault::number_overflow, ServiceFailure::request, "la risposta del servizio non è JSON valido"},
         {Fault::not_object, ServiceFailure::other, "risposta del servizio di ricerca non valida: non è un oggetto JSON"},
@@ -95,6 +96,13 @@ TEST_F(ServiceClient, LookupFailuresHaveTheirKindAndDescription)
         EXPECT_EQ(kind, c.kind) << description;
         EXPECT_EQ(description, c.description);
     }
+}
+
+TEST_F(ServiceClient, AConnectionClosedBeforeTheAnswerIsSaidSo)
+{
+    service.set_forecast_fault(Fault::close_connection);
+    EXPECT_EQ(failure_of([] { read_weather(45, 9); }).second,
+              "connessione con 127.0.0.1 interrotta durante la risposta: riprova più tardi");
 }
 
 TEST_F(ServiceClient, ForecastFailuresAreRequestFailures)
@@ -112,7 +120,7 @@ TEST_F(ServiceClient, WaitingForDataTimesOutButASlowDripDoesNot)
     const auto started = std::chrono::steady_clock::now();
     const auto [kind, description] = failure_of([] { read_weather(45, 9); });
     EXPECT_EQ(kind, ServiceFailure::request);
-    EXPECT_EQ(description, "nessuna risposta dal servizio entro 2 secondi");
+    EXPECT_EQ(description, "nessuna risposta da 127.0.0.1 entro 2 secondi");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     service.release_hangs();
 
@@ -151,13 +159,44 @@ TEST_F(ServiceClient, RefusesAnUntrustedCertificate)
     point_at("", std::chrono::milliseconds(1500));
     const auto [kind, description] = failure_of([] { read_weather(45, 9); });
     EXPECT_EQ(kind, ServiceFailure::request);
-    EXPECT_NE(description.find("certificate"), std::string::npos) << description;
+    EXPECT_EQ(description, "il certificato di 127.0.0.1 non è valido o non è riconosciuto: controlla la data e "
+                           "l'ora del computer, o una rete che intercetta le connessioni sicure");
 }
 
 TEST_F(ServiceClient, NoConnectionIsARequestFailure)
 {
     set_service_endpoints({"https://127.0.0.1:1", "https://127.0.0.1:1", service.ca_file(), std::chrono::seconds(2)});
-    EXPECT_EQ(failure_of([] { find_location("Milano"); }).first, ServiceFailure::request);
+    const auto [kind, description] = failure_of([] { find_location("Milano"); });
+    EXPECT_EQ(kind, ServiceFailure::request);
+    EXPECT_EQ(description, "connessione a 127.0.0.1 non riuscita: controlla la connessione a Internet e che un "
+                           "firewall non la blocchi");
+}
+
+// What the window says of each way libcurl ends a transfer: Italian, naming the host, never
+// libcurl's English text.
+TEST(TransferFailureText, EachKindInItalianNamingTheHost)
+{
+    const std::string host = "api.open-meteo.com";
+    const struct { CURLcode result; const char* text; } cases[] = {
+        {CURLE_COULDNT_RESOLVE_HOST,
+         "impossibile trovare api.open-meteo.com: controlla che il computer sia connesso a Internet"},
+        {CURLE_COULDNT_CONNECT, "connessione a api.open-meteo.com non riuscita: controlla la connessione a Internet "
+                                "e che un firewall non la blocchi"},
+        {CURLE_OPERATION_TIMEDOUT,
+         "nessuna risposta da api.open-meteo.com nel tempo previsto: la rete è lenta o il servizio non risponde"},
+        {CURLE_PEER_FAILED_VERIFICATION, "il certificato di api.open-meteo.com non è valido o non è riconosciuto: "
+                                         "controlla la data e l'ora del computer, o una rete che intercetta le "
+                                         "connessioni sicure"},
+        {CURLE_SSL_CONNECT_ERROR, "connessione sicura con api.open-meteo.com non riuscita"},
+        {CURLE_RECV_ERROR, "connessione con api.open-meteo.com interrotta durante la risposta: riprova più tardi"},
+        {CURLE_GOT_NOTHING, "connessione con api.open-meteo.com interrotta durante la risposta: riprova più tardi"},
+        {CURLE_UNSUPPORTED_PROTOCOL, "richiesta a api.open-meteo.com non riuscita (errore 1)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(transfer_failure_text(c.result, host), c.text) << c.result;
+    EXPECT_EQ(url_host("https://api.open-meteo.com/v1/forecast"), "api.open-meteo.com");
+    EXPECT_EQ(url_host("https://127.0.0.1:8447/v1/search"), "127.0.0.1");
+    EXPECT_EQ(url_host("https://localhost"), "localhost");
 }
 
 TEST(LocationCoordinate, NamesTheMissingField)
