@@ -4,12 +4,13 @@
 # with apt (so its dependencies resolve), starts the installed `brivola` command on an Xvfb
 # display until its window is mapped, then removes the package and whatever its installation
 # pulled in, leaving the machine as it was.
-# Usage: scripts/check-package.sh   (as root; builds in build-package)
+# Usage: scripts/check-package.sh [Release build folder]   (as root; without one it builds in
+# build-package, with one it packages what that folder has built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 app_id=io.github.brivola.brivola
-build="build-package"
+build="${1:-build-package}"
 program_folder=/opt/brivola
 started=$SECONDS
 
@@ -42,8 +43,11 @@ done_step "both files are valid"
 
 say "building the Release package in $build"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLA_BUILD_TESTS=OFF \
-  -DBRIVOLA_BUILD_TOOLS=OFF >/dev/null
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLA_BUILD_TESTS=OFF \
+    -DBRIVOLA_BUILD_TOOLS=OFF >/dev/null
+fi
+grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" || fail "$build is not a Release build"
 cmake --build "$build" -j2
 rm -f "$build"/brivola_*.deb
 (cd "$build" && cpack -G DEB >/dev/null) || fail "cpack -G DEB"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what Brivola needs, builds Brivola with its tests and runs every test: the whole
 # suite under AddressSanitizer with UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, a minute of fuzzing, the whole suite as it ships, the Windows program and
-# its tests under Wine (scripts/test-windows.sh), then the Debian package, installed, started
-# and removed.
+# ThreadSanitizer, a minute of fuzzing, the whole suite as it ships (a Release build), the
+# Windows program and its tests under Wine (scripts/test-windows.sh), then the Debian package
+# made from that Release build, installed, started and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Ends a stage: says what was done and how many seconds it took.
+stage_start=$SECONDS
+stage_done() { echo "test: $1 ($((SECONDS - stage_start)) s, $((SECONDS / 60)) min in all)"; stage_start=$SECONDS; }
 bash scripts/install-deps.sh
+stage_done "dependencies installed"
 export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
@@ -16,6 +20,7 @@ cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE
 cmake --build build-address
 (cd build-address && UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -j2)
+stage_done "AddressSanitizer build and suite"
 
 threaded_targets=(close_during_request main_window_test poll_cycle_test day_and_night_test settings_in_force_test
                   weather_panels_test day_night_test spoken_changes_test service_client_test speak_test
@@ -28,16 +33,21 @@ cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_pla
 # what our own code does is checked, not the accesses Qt's code makes (its event queue).
 (cd build-thread && TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -R "$threaded_tests")
+stage_done "ThreadSanitizer build and threaded tests"
 
 # A minute of arbitrary forecast answers through the parsing and processing of a reading.
 bash scripts/fuzz.sh 60
+stage_done "fuzzing"
 
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-tests
 (cd build-tests && ctest --output-on-failure --timeout 120 -j2)
+stage_done "Release build and the suite as it ships"
 
 # Without the Windows SDK or the Qt archive it is made from, this says so and goes on, unless
 # BRIVOLA_REQUIRE_WINDOWS_TESTS=1 (as in CI).
 bash scripts/test-windows.sh
+stage_done "Windows SDK, build, tests under Wine and installer"
 
-bash scripts/check-package.sh
+bash scripts/check-package.sh build-tests
+stage_done "Debian package"
