@@ -15,8 +15,10 @@ export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
+# The sanitizer builds keep line tables only (-g1): their reports name files and lines, and
+# compiling takes less time than with full debugging information.
 cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=address,undefined \
-  -DBRIVOLA_BUILD_TOOLS=OFF
+  -DBRIVOLA_BUILD_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build-address
 (cd build-address && UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -j2)
@@ -27,7 +29,8 @@ threaded_targets=(close_during_request main_window_test poll_cycle_test day_and_
                   speech_turn_test)
 threaded_tests='CloseDuring|WindowTest|MonitorTest|PollCycle|WeatherPanels|CurrentPanel|VariationsAlone|DayAndNight|'
 threaded_tests+='ServiceClient|SpeakTest|SpeechTurn'
-cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF
+cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_player
 # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
 # what our own code does is checked, not the accesses Qt's code makes (its event queue).
