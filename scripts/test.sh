@@ -11,15 +11,6 @@ stage_start=$SECONDS
 stage_done() { echo "test: $1 ($((SECONDS - stage_start)) s, $((SECONDS / 60)) min in all)"; stage_start=$SECONDS; }
 bash scripts/install-deps.sh
 stage_done "dependencies installed"
-# The Windows SDK is made from its archive beside the Linux builds, where it fills the time the
-# Linux tests spend waiting; without the archive it is left to scripts/test-windows.sh.
-sdk_log=$(mktemp)
-sdk_pid=
-if [[ -f ../shared/windows-sdk/qt-6.4.2-mingw-w64-x86_64.tar.xz ]]; then
-  bash scripts/windows-sdk.sh >"$sdk_log" 2>&1 &
-  sdk_pid=$!
-  trap 'kill "$sdk_pid" 2>/dev/null || true' EXIT
-fi
 export QT_QPA_PLATFORM=offscreen
 # Let ccache reuse objects across clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
@@ -58,11 +49,6 @@ stage_done "Release build and the suite as it ships"
 
 # Without the Windows SDK or the Qt archive it is made from, this says so and goes on, unless
 # BRIVOLA_REQUIRE_WINDOWS_TESTS=1 (as in CI).
-if [[ -n $sdk_pid ]] && ! wait "$sdk_pid"; then
-  cat "$sdk_log" >&2
-  echo "test: FAILED: making the Windows SDK" >&2
-  exit 1
-fi
 bash scripts/test-windows.sh
 stage_done "Windows SDK, build, tests under Wine and installer"
 
