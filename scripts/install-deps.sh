@@ -21,7 +21,7 @@ packages=(
   # fuzzing: clang with libFuzzer and the sanitizer run-times
   clang-14 libclang-rt-14-dev
   # the Windows build and its tests under Wine (scripts/windows-sdk.sh, scripts/test-windows.sh)
-  g++-mingw-w64-x86-64-posix qt6-base-dev-tools googletest wine64
+  g++-mingw-w64-x86-64-posix qt6-base-dev-tools googletest wine64 make
   # the Windows installer and portable archive (scripts/package-windows.sh), and the reader of
   # the program's resources that checks them
   nsis zip icoutils

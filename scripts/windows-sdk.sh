@@ -7,7 +7,8 @@
 #                there and its sha256 matches, otherwise built from Debian 12's own qt6-base
 #                source (about an hour on two cores);
 #   googletest/  GoogleTest and GoogleMock from /usr/src/googletest (Debian's googletest);
-#   curl/        libcurl.dll from Debian 12's curl source, with Windows' own TLS (Schannel);
+#   curl/        libcurl.dll from Debian 12's curl source, HTTP(S) only, with Windows' own TLS
+#                (Schannel);
 #   nlohmann/    the nlohmann/json headers and CMake package, copied from the machine.
 # Usage: scripts/windows-sdk.sh [folder]   (default $BRIVOLA_WINDOWS_SDK, else
 #        ~/.cache/brivola-windows-sdk); prints the folder last. Run as root on Debian 12.
@@ -100,13 +101,17 @@ fi
 if [[ ! -f $sdk/curl/bin/libcurl.dll ]]; then
   say "building libcurl.dll from Debian's curl source, with Schannel"
   debian_source curl
-  cmake -S "$work/curl" -B "$work/curl-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_ZLIB=OFF \
-    -DCURL_USE_LIBSSH2=OFF -DUSE_LIBIDN2=OFF -DCURL_USE_LIBPSL=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF \
-    -DUSE_NGHTTP2=OFF -DCURL_DISABLE_LDAP=ON -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF -DENABLE_MANUAL=OFF \
-    -DCMAKE_INSTALL_PREFIX="$sdk/curl" >/dev/null
-  cmake --build "$work/curl-build" -j "$jobs" >/dev/null
-  cmake --install "$work/curl-build" --strip >/dev/null
+  # curl's own makefile for GCC toolchains: no configure step, whose some hundred checks, each
+  # a cross-compiled test program, took longer than building the library. HTTP and HTTPS only,
+  # with Windows' TLS, authentication (SSPI) and IPv6.
+  mkdir -p "$work/curl/lib/x86_64-w64-mingw32"
+  CFLAGS=-O2 CPPFLAGS=-DHTTP_ONLY LDFLAGS=-s make -C "$work/curl/lib" -f Makefile.mk -j "$jobs" \
+    CROSSPREFIX=x86_64-w64-mingw32- CFG=-schannel-sspi-ipv6 libcurl.dll >"$work/curl.log" 2>&1 ||
+    { cat "$work/curl.log" >&2; exit 1; }
+  mkdir -p "$sdk/curl/include/curl" "$sdk/curl/lib" "$sdk/curl/bin"
+  cp "$work/curl/include/curl/"*.h "$sdk/curl/include/curl/"
+  cp "$work/curl/lib/libcurl.dll.a" "$sdk/curl/lib/"
+  cp "$work/curl/lib/libcurl.dll" "$sdk/curl/bin/"
 fi
 
 if [[ ! -f $sdk/nlohmann/include/nlohmann/json.hpp ]]; then
