@@ -26,16 +26,20 @@ if [[ ! -f $sdk/qt/bin/Qt6Widgets.dll && ! -f ../shared/windows-sdk/qt-6.4.2-min
   say "skipped: $message"
   exit 0
 fi
-# Installs what is needed (Wine, Xvfb and the rest, through scripts/install-deps.sh) too.
-bash scripts/windows-sdk.sh "$sdk" >/dev/null
+# Wine, Xvfb and the rest of what the Windows tests need.
+bash scripts/install-deps.sh
 
 # Wine: a prefix of its own for this run, quiet, in UTF-8 so that non-ASCII paths cross intact;
 # Qt's DLLs on the search path of the test programs (the install folder has its own copies).
+# The prefix is made while the SDK is.
 wine=/usr/lib/wine/wine64
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all LC_ALL=C.UTF-8
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-$wine wineboot -i >/dev/null 2>&1
+$wine wineboot -i >/dev/null 2>&1 &
+wineboot_pid=$!
+bash scripts/windows-sdk.sh "$sdk" >/dev/null
+wait "$wineboot_pid"
 WINEPATH="$($wine winepath -w "$sdk/qt/bin" 2>/dev/null)"
 export WINEPATH
 say "Wine prefix ready ($((SECONDS - started)) s)"

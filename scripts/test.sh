@@ -32,15 +32,20 @@ threaded_tests+='ServiceClient|SpeakTest|SpeechTurn'
 cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_player
+# A minute of arbitrary forecast answers through the parsing and processing of a reading, beside
+# the threaded tests, which run one at a time and leave the other core to the fuzzer.
+mkdir -p build-fuzz
+bash scripts/fuzz.sh 60 >build-fuzz/fuzz.log 2>&1 &
+fuzz_pid=$!
 # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
 # what our own code does is checked, not the accesses Qt's code makes (its event queue).
 (cd build-thread && TSAN_OPTIONS="ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -R "$threaded_tests")
-stage_done "ThreadSanitizer build and threaded tests"
-
-# A minute of arbitrary forecast answers through the parsing and processing of a reading.
-bash scripts/fuzz.sh 60
-stage_done "fuzzing"
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+if ((fuzz_status)); then cat build-fuzz/fuzz.log; else tail -n 1 build-fuzz/fuzz.log; fi
+((fuzz_status == 0)) || exit "$fuzz_status"
+stage_done "ThreadSanitizer build and threaded tests, beside the fuzzer's build and minute"
 
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-tests
