@@ -167,7 +167,9 @@ TEST_F(DayAndNight, TheMinuteCheckRecoloursTheWindowAndItsIconAtSunsetAndSunrise
 
 TEST_F(DayAndNight, ARepeatedReadingSetsTheFlagAndZoneButNotThePalette)
 {
-    clock->set(place_time(today, QTime(12, 0, 0)));
+    // Half a minute past, so that no tick while a poll runs makes the minute's check, which
+    // would recolour the window.
+    clock->set(place_time(today, QTime(12, 0, 30)));
     Brivola& w = monitor(reading_with_sun("2025-03-09T06:45", "2025-03-09T17:30"));
     ASSERT_FALSE(w.monitor().night_mode());
 
