@@ -10,6 +10,25 @@ run_under_xvfb() {
 # The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service.
 FAKE_SERVICE_PORT=8445
 
+# Starts the fake service on FAKE_SERVICE_PORT in the background and sets FAKE_SERVICE_PID, once
+# no other program listens there: the service would share the port with it (it binds with
+# SO_REUSEPORT), and the kernel would hand some of the measured programs' connections to the
+# other one, another measurement's service whose certificate they do not trust.
+start_fake_service() {
+  local waited=0
+  while (exec 3<>"/dev/tcp/127.0.0.1/$FAKE_SERVICE_PORT") 2>/dev/null; do
+    ((waited++)) || echo "waiting for port $FAKE_SERVICE_PORT, where another program listens..." >&2
+    if ((waited > 600)); then
+      echo "port $FAKE_SERVICE_PORT stayed in use for 10 minutes" >&2
+      exit 1
+    fi
+    sleep 1
+  done
+  "$FAKE_SERVICE" "$FAKE_SERVICE_PORT" >/dev/null &
+  FAKE_SERVICE_PID=$!
+  sleep 0.5 # the service listens before the first request
+}
+
 # Configures a build folder (relative to the repository's root) whose program talks to the local
 # fake service on the given port and trusts its test CA: a Release build when the folder is new.
 configure_for_fake_service() {

@@ -63,13 +63,11 @@ cpu_ms() {
   awk -v ns="$total" 'BEGIN { printf "%.1f\n", ns / 1e6 }'
 }
 
-"$FAKE_SERVICE" "$FAKE_SERVICE_PORT" >/dev/null &
-service_pid=$!
+start_fake_service
 monitoring_config="$MEASURE_HOME/monitoring-config"
 mkdir -p "$monitoring_config/Brivola"
 printf '[General]\nDefaultCity=Milano\nInterfaceLanguage=italiano\nUpdateInterval=60\nVoiceGender=femminile\n' \
   >"$monitoring_config/Brivola/Brivola.conf"
-sleep 0.5 # the service listens before the first request
 
 brivola_pids=()
 label_pids=()
@@ -145,4 +143,4 @@ awk -v idle="$(median_resident_mib "${brivola_pids[@]}")" -v label="$(median_res
     printf "  memory ratio, monitoring to the bare polling window %.2f (the earlier floor)\n", monitoring / bare
     print "  CPU budget 2 ms/s (0.02 s over 10 s)"
   }'
-kill "${pids[@]}" "$service_pid"
+kill "${pids[@]}" "$FAKE_SERVICE_PID"
