@@ -6,6 +6,9 @@
 // With --picture, the window as it stands at its first drawing is saved to FILE (ImageMagick's
 // import, the program stopped meanwhile), to see that what was drawn is the window's contents.
 // The program's standard output goes to standard error, so standard output holds the times.
+// The server paints nothing into a Qt window when it maps it, so the first drawing is the
+// program's own: a window that waits 200 ms before its first paint is seen drawing 200 ms later
+// than without the wait, and its picture holds that paint.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
