@@ -15,6 +15,8 @@ packages=(
   # tests: GoogleTest, the fake HTTPS service, a comma locale, screenshots, icon references
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev openssl locales
   xvfb x11-utils xdotool imagemagick python3-pil sox
+  # the measurements' watch of a window's first drawing (tools/bench/time_to_first_frame.cpp)
+  libxcb-damage0-dev
   # a desktop session's buses, for what reaches screen readers, and the Orca screen reader that
   # scripts/listen-with-orca.sh listens with
   dbus at-spi2-core orca

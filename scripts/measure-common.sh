@@ -10,6 +10,25 @@ run_under_xvfb() {
 # The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service.
 FAKE_SERVICE_PORT=8445
 
+# Starts the fake service on FAKE_SERVICE_PORT in the background and sets FAKE_SERVICE_PID, once
+# no other program listens there: the service would share the port with it (it binds with
+# SO_REUSEPORT), and the kernel would hand some of the measured programs' connections to the
+# other one, another measurement's service whose certificate they do not trust.
+start_fake_service() {
+  local waited=0
+  while (exec 3<>"/dev/tcp/127.0.0.1/$FAKE_SERVICE_PORT") 2>/dev/null; do
+    ((waited++)) || echo "waiting for port $FAKE_SERVICE_PORT, where another program listens..." >&2
+    if ((waited > 600)); then
+      echo "port $FAKE_SERVICE_PORT stayed in use for 10 minutes" >&2
+      exit 1
+    fi
+    sleep 1
+  done
+  "$FAKE_SERVICE" "$FAKE_SERVICE_PORT" >/dev/null &
+  FAKE_SERVICE_PID=$!
+  sleep 0.5 # the service listens before the first request
+}
+
 # Configures a build folder (relative to the repository's root) whose program talks to the local
 # fake service on the given port and trusts its test CA: a Release build when the folder is new.
 configure_for_fake_service() {
@@ -22,20 +41,24 @@ configure_for_fake_service() {
     -DBRIVOLA_EXTRA_CA_FILE="$(realpath -m "$build")/tests/support/tls/ca.crt" >/dev/null
 }
 
-# Builds brivola (for the fake service), the fake service and the two floors it is measured
-# against (tools/bench) in the given folder, and sets BRIVOLA, FAKE_SERVICE, LABEL_WINDOW and
-# POLLING_WINDOW to their paths.
+# Builds brivola (for the fake service), the fake service, the floors it is measured against and
+# the tools that measure (tools/bench) in the given folder, and sets BRIVOLA, FAKE_SERVICE,
+# LABEL_WINDOW, POLLING_WINDOW, FIRST_FRAME_TEXTS, TEXT_WINDOW and TIME_TO_FIRST_FRAME to their paths.
 build_measured_programs() {
   local build="$1" build_type
   configure_for_fake_service "$build" "$FAKE_SERVICE_PORT"
   cmake -S . -B "$build" -DBRIVOLA_BUILD_TOOLS=ON >/dev/null
-  cmake --build "$build" --target brivola label_window polling_window fake_open_meteo_server
+  cmake --build "$build" --target brivola label_window polling_window first_frame_texts text_window \
+    time_to_first_frame fake_open_meteo_server
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   [[ $build_type == Release ]] || echo "warning: $build is a $build_type build; the budgets are for Release" >&2
   BRIVOLA="$build/brivola"
   FAKE_SERVICE="$build/tests/support/fake_open_meteo_server"
   LABEL_WINDOW="$build/tools/bench/label_window"
   POLLING_WINDOW="$build/tools/bench/polling_window"
+  FIRST_FRAME_TEXTS="$build/first_frame_texts"
+  TEXT_WINDOW="$build/text_window"
+  TIME_TO_FIRST_FRAME="$build/tools/bench/time_to_first_frame"
 }
 
 # Gives the programs started from here an empty configuration folder, so no stored default city

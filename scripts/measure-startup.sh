@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Measures the time from process start until the window is mapped, on an Xvfb display, for
-# brivola with no place stored and for the label window (tools/bench/label_window.cpp: a window
-# of the same size with about as many plain labels), and prints the median of each and their
-# ratio. The two alternate run by run, after one uncounted warm-up run each.
+# Measures, on an Xvfb display, the time from process start until the window is mapped and until
+# the first drawing into it (what a user sees; tools/bench/time_to_first_frame.cpp watches it
+# through the X DAMAGE extension), for brivola with no place stored and for two floors: the label
+# window (tools/bench/label_window.cpp: a window of the same size with about as many plain
+# labels) and the text window (tools/bench/text_window.cpp: a window of the same size drawing
+# brivola's own first-frame texts in their fonts and places, with no widgets or layouts, from the
+# file tools/bench/first_frame_texts.cpp writes first). Prints the medians and brivola's ratios
+# to each floor. The three alternate run by run, after one uncounted warm-up run each.
 # Usage: scripts/measure-startup.sh [build folder, default build-measure] [runs, default 10]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
@@ -10,57 +14,45 @@ source "$(dirname "$0")/measure-common.sh"
 start_measurement "$@"
 runs="${2:-10}"
 
-# Reports every top-level window's creation, mapping and destruction as it happens, so no
-# polling loop competes with the measured program for the CPU.
-coproc WATCHER { exec stdbuf -oL xev -root -event substructure; }
-sleep 0.5 # xev selects its events before the first program starts
+texts="$MEASURE_HOME/first-frame-texts.txt"
+text_count=$(QT_QPA_PLATFORM=offscreen "$FIRST_FRAME_TEXTS" "$texts" 2>&1 >/dev/null | tail -n 1)
 
-# Discards what the watcher reported about earlier windows.
-drain_watcher() {
-  local line
-  while read -r -t 0.3 line <&"${WATCHER[0]}"; do :; done
-}
-
-# Starts the program, waits until it maps a top-level window, checks that window's title,
-# ends the program and prints the milliseconds from the start to the mapping.
-milliseconds_to_map() {
-  local program="$1" title="$2" line="" start mapped window name
-  drain_watcher
-  start=$EPOCHREALTIME
-  "$program" >&2 &
-  local pid=$!
-  until [[ $line == MapNotify* ]]; do
-    if ! read -r -t 20 line <&"${WATCHER[0]}"; then
-      echo "$program mapped no window within 20 s" >&2
-      exit 1
-    fi
-  done
-  mapped=$EPOCHREALTIME
-  read -r line <&"${WATCHER[0]}" # "event 0x..., window 0x..., override NO"
-  window=$(sed -n 's/.*, window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
-  name=$(xdotool getwindowname "$((window))")
-  kill "$pid"
-  wait "$pid" || true
-  if [[ $name != "$title" ]]; then
-    echo "$program mapped the window \"$name\" first, not \"$title\"" >&2
-    exit 1
-  fi
-  awk -v from="${start/./}" -v to="${mapped/./}" 'BEGIN { printf "%.1f\n", (to - from) / 1000 }'
-}
-
-milliseconds_to_map "$BRIVOLA" Brivola >/dev/null
-milliseconds_to_map "$LABEL_WINDOW" label_window >/dev/null
-brivola_times=()
-label_times=()
-for ((run = 1; run <= runs; run++)); do
-  brivola_times+=("$(milliseconds_to_map "$BRIVOLA" Brivola)")
-  label_times+=("$(milliseconds_to_map "$LABEL_WINDOW" label_window)")
+programs=(brivola "label window" "text window")
+declare -A command=(
+  [brivola]="Brivola $BRIVOLA"
+  ["label window"]="label_window $LABEL_WINDOW"
+  ["text window"]="text_window $TEXT_WINDOW $texts"
+)
+declare -A map_times frame_times
+for program in "${programs[@]}"; do
+  # shellcheck disable=SC2086 # the title, the program and its arguments
+  "$TIME_TO_FIRST_FRAME" ${command[$program]} >/dev/null
 done
-kill "$WATCHER_PID"
+for ((run = 1; run <= runs; run++)); do
+  for program in "${programs[@]}"; do
+    # shellcheck disable=SC2086
+    read -r map frame < <("$TIME_TO_FIRST_FRAME" ${command[$program]})
+    map_times[$program]+="$map "
+    frame_times[$program]+="$frame "
+  done
+done
 
-brivola_median=$(median "${brivola_times[@]}")
-label_median=$(median "${label_times[@]}")
-echo "time to a mapped window, median of $runs runs:"
-printf '  %-16s %6.1f ms   (%s)\n' brivola "$brivola_median" "${brivola_times[*]}" \
-  "label window" "$label_median" "${label_times[*]}"
-awk -v a="$brivola_median" -v b="$label_median" 'BEGIN { printf "  ratio            %.2f (aim 1.2)\n", a / b }'
+declare -A map_median frame_median
+echo "start-up with no place stored, median of $runs runs; the text window draws $text_count:"
+printf '  %-26s %10s %16s   %s\n' "" "to the map" "to the drawing" "single runs, map/drawing (ms)"
+for program in "${programs[@]}"; do
+  read -ra maps <<<"${map_times[$program]}"
+  read -ra frames <<<"${frame_times[$program]}"
+  map_median[$program]=$(median "${maps[@]}")
+  frame_median[$program]=$(median "${frames[@]}")
+  singles=()
+  for ((i = 0; i < runs; i++)); do singles+=("${maps[i]}/${frames[i]}"); done
+  printf '  %-26s %7.1f ms %13.1f ms   %s\n' "$program" "${map_median[$program]}" "${frame_median[$program]}" \
+    "${singles[*]}"
+done
+for floor in "label window" "text window"; do
+  awk -v floor="$floor" -v map="${map_median[brivola]}" -v floor_map="${map_median[$floor]}" \
+    -v frame="${frame_median[brivola]}" -v floor_frame="${frame_median[$floor]}" \
+    'BEGIN { printf "  %-26s %10.2f %16.2f\n", "ratio to the " floor, map / floor_map, frame / floor_frame }'
+done
+echo "  aim: 1.2 times the label window, to the map"

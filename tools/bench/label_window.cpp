@@ -2,17 +2,10 @@
 // size holding about as many plain labels as the main window has, each with a short text, so
 // that creating, measuring and laying out labels is counted on both sides.
 
+#include "label_grid.h"
+
 #include <QApplication>
-#include <QGridLayout>
-#include <QLabel>
 #include <QWidget>
-
-namespace {
-
-constexpr int columns = 5;
-constexpr int rows = 20;
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,11 +13,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("label_window"));
     window.resize(1100, 745);
-    auto* grid = new QGridLayout(&window);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            grid->addWidget(new QLabel(QStringLiteral("Label %1").arg(row * columns + column + 1)), row, column);
-    }
+    fill_with_labels(window);
     window.show();
     return app.exec();
 }

@@ -1,9 +1,12 @@
-// The floor of memory and CPU while monitoring: a bare window of the main window's size that
-// asks the forecast service for Milano's weather at start and then a minute after each answer,
-// as the monitoring window does: through the program's own client, which loads libcurl at the
-// first request, on a background thread, the next poll scheduled from the UI thread.
+// The floor of memory and CPU while monitoring: the label window (label_grid.h) asking the
+// forecast service for Milano's weather at start and then a minute after each answer, as the
+// monitoring window does: through the program's own client, which loads libcurl at the first
+// request, on a background thread, the next poll scheduled from the UI thread.
+// `polling_window --bare` leaves the labels out: the earlier floor, whose figures the
+// measurement keeps beside the new ones for one release.
 
 #include "core/background_work.h"
+#include "label_grid.h"
 #include "weather/service_client.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -35,10 +39,13 @@ void poll_forecast()
 
 int main(int argc, char** argv)
 {
+    const bool bare = argc == 2 && std::strcmp(argv[1], "--bare") == 0;
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("polling_window"));
     window.resize(1100, 745);
+    if (!bare)
+        fill_with_labels(window);
     window.show();
     poll_forecast();
     const int exit_code = app.exec();
