@@ -7,8 +7,9 @@ run_under_xvfb() {
   fi
 }
 
-# The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service.
-FAKE_SERVICE_PORT=8445
+# The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service;
+# another port (FAKE_SERVICE_PORT, with a build folder of its own) lets two measurements run at once.
+FAKE_SERVICE_PORT="${FAKE_SERVICE_PORT:-8445}"
 
 # Configures a build folder (relative to the repository's root) whose program talks to the local
 # fake service on the given port and trusts its test CA: a Release build when the folder is new.
