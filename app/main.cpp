@@ -46,6 +46,7 @@ int main(int argc, char** argv)
 #endif
     silence_runtime_folder_warning();
     return_large_blocks_to_system();
+    share_one_allocator_pool();
     prepare_background_work();
     FontConfigurationWarmUp fonts;
     QApplication app(argc, argv);

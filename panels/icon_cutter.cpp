@@ -1,5 +1,6 @@
 #include "panels/icon_cutter.h"
 
+#include "core/free_memory.h"
 #include "toolkit/themed_label.h"
 
 #include <QPixmap>
@@ -28,7 +29,7 @@ void IconCutter::show(std::vector<Request> requests)
                 for (Cut& cut : cuts)
                     cut.image = cut.make();
             }
-            alive.post([cuts = std::move(cuts)](IconCutter& cutter) { cutter._show_cut(cuts); });
+            alive.post([cuts = std::move(cuts)](IconCutter& cutter) mutable { cutter._show_cut(std::move(cuts)); });
         });
     } catch (const std::system_error&) {
         // No thread to cut them: the labels show no picture rather than a stale one.
@@ -39,11 +40,15 @@ void IconCutter::show(std::vector<Request> requests)
     ++in_flight_;
 }
 
-void IconCutter::_show_cut(const std::vector<Cut>& cuts)
+void IconCutter::_show_cut(std::vector<Cut> cuts)
 {
     --in_flight_;
     for (const Cut& cut : cuts) {
         if (tickets_[cut.label] == cut.ticket)
             cut.label->set_image(QPixmap::fromImage(cut.image));
     }
+    // The cut images, and what decoding the sheets left free in the cutting thread's pool,
+    // go back to the system rather than wait in the allocator for the next reading.
+    cuts.clear();
+    return_free_memory_to_system();
 }

@@ -32,7 +32,7 @@ private:
         QImage image;
     };
 
-    void _show_cut(const std::vector<Cut>& cuts);
+    void _show_cut(std::vector<Cut> cuts);
 
     std::map<const ThemedLabel*, quint64> tickets_;
     quint64 next_ticket_ = 0;

@@ -7,8 +7,9 @@ run_under_xvfb() {
   fi
 }
 
-# The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service.
-FAKE_SERVICE_PORT=8445
+# The port on 127.0.0.1 where the measured programs find the local fake Open-Meteo service;
+# another port (FAKE_SERVICE_PORT, with a build folder of its own) lets two measurements run at once.
+FAKE_SERVICE_PORT="${FAKE_SERVICE_PORT:-8445}"
 
 # Starts the fake service on FAKE_SERVICE_PORT in the background and sets FAKE_SERVICE_PID, once
 # no other program listens there: the service would share the port with it (it binds with

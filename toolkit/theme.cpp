@@ -8,17 +8,30 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
-// Fonts that fill in, in this order, for characters the chosen family lacks. On Windows,
-// Segoe UI Symbol and Segoe UI Emoji; where they are missing (Wine, which offers the host's
-// fonts) the outline fonts DejaVu Sans and Symbola. Never a colour bitmap font such as Noto
-// Color Emoji there: Windows' font engine measures its glyphs millions of pixels wide, which
-// wrecks the layout.
+// Whether the font database holds a family of exactly this name. QFontDatabase::hasFamily
+// would first resolve the name as an alias, one fontconfig substitution for each name.
+bool is_installed(const QString& family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+// Fonts that fill in, in this order, for characters the chosen family lacks. Every font has
+// the same ones: Qt keeps one font engine for each family, size and weight, made with the
+// fallback families of the first font that asked for it. On Windows, Segoe UI Symbol and
+// Segoe UI Emoji; where they are missing (Wine, which offers the host's fonts) the outline
+// fonts DejaVu Sans and Symbola. Never a colour bitmap font such as Noto Color Emoji there:
+// Windows' font engine measures its glyphs millions of pixels wide, which wrecks the layout.
+// On Linux the emoji come in colour from Noto Color Emoji, ahead of Symbola, which has the
+// circled letters that the other two lack.
 #ifdef Q_OS_WIN
 const char* const SYMBOL_FAMILIES[] = {"Segoe UI Symbol", "Segoe UI Emoji", "DejaVu Sans", "Symbola"};
 #else
-const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji"};
+const char* const SYMBOL_FAMILIES[] = {"DejaVu Sans", "Noto Color Emoji", "Symbola"};
 #endif
 
 // The symbol families that are installed. Only those are named, so that Qt looks for no
@@ -28,7 +41,7 @@ const QStringList& installed_symbol_families()
     static const QStringList installed = [] {
         QStringList families;
         for (const char* family : SYMBOL_FAMILIES) {
-            if (QFontDatabase::hasFamily(family))
+            if (is_installed(family))
                 families.append(family);
         }
         return families;
@@ -46,13 +59,13 @@ QString installed_family(const QString& family)
     if (family.isEmpty()) {
         // Roboto where it is registered or installed; elsewhere the platform's own user-interface font.
         static const QString default_family =
-            QFontDatabase::hasFamily(THEME_FONT_FAMILY) ? QString(THEME_FONT_FAMILY) : QFontInfo(QApplication::font()).family();
+            is_installed(THEME_FONT_FAMILY) ? QString(THEME_FONT_FAMILY) : QFontInfo(QApplication::font()).family();
         return default_family;
     }
-    if (QFontDatabase::hasFamily(family))
+    if (is_installed(family))
         return family;
     // Caladea is drawn to Cambria's metrics; any other missing family gets a serif.
-    if (family == "Cambria" && QFontDatabase::hasFamily("Caladea"))
+    if (family == "Cambria" && is_installed("Caladea"))
         return "Caladea";
     QFont serif(family);
     serif.setStyleHint(QFont::Serif);
@@ -93,16 +106,25 @@ void apply_dark_theme()
 
 QFont themed_font(int pixel_size, bool bold, const QString& family)
 {
+    // The labels of one size and weight share one font.
+    static std::map<std::tuple<int, bool, QString>, QFont> made;
+    const auto key = std::make_tuple(pixel_size, bold, family);
+    if (const auto known = made.find(key); known != made.end())
+        return known->second;
     QFont font = QApplication::font();
     QStringList families{installed_family(family)};
-    for (const QString& symbols : installed_symbol_families()) {
-        if (!families.contains(symbols))
-            families.append(symbols);
+    // A family of its own (the clock's) draws digits only: without fallback families Qt asks
+    // fontconfig for none.
+    if (family.isEmpty()) {
+        for (const QString& symbols : installed_symbol_families()) {
+            if (!families.contains(symbols))
+                families.append(symbols);
+        }
     }
     font.setFamilies(families);
     font.setPixelSize(pixel_size);
     font.setBold(bold);
-    return font;
+    return made.emplace(key, font).first->second;
 }
 
 double display_scale(const QWidget* widget)

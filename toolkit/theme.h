@@ -32,10 +32,12 @@ bool register_theme_fonts(const QString& folder);
 void apply_dark_theme();
 
 // A font of pixel_size logical pixels (Qt multiplies them by the display scale). Without a
-// family it is the theme's family, or the application's default where that is missing. A family that is not installed is
-// replaced by a close match (Caladea for Cambria, else a serif). Symbols that the family
-// lacks (the gear, arrows, 📍 🕐) come from DejaVu Sans and Noto Color Emoji on Linux, from
-// Segoe UI Symbol and Segoe UI Emoji on Windows.
+// family it is the theme's family, or the application's default where that is missing, and
+// the symbols it lacks come from fonts named after it, so that Qt never searches the system's
+// fonts for them: on Linux DejaVu Sans (the gear, arrows), Noto Color Emoji (📍 🕐 in colour)
+// and Symbola (ⓘ), on Windows Segoe UI Symbol and Segoe UI Emoji. A family given is for
+// digits and signs that it has (the clock's); one that is not installed is replaced by a
+// close match (Caladea for Cambria, else a serif). Each combination is made once and shared.
 QFont themed_font(int pixel_size, bool bold = false, const QString& family = QString());
 
 // The display scaling factor of the screen a widget is on; 1.0 before it has one.

@@ -271,6 +271,38 @@ TEST(ThemedFont, SizeWeightAndAnInstalledFamily)
     EXPECT_FALSE(register_theme_fonts(QDir::tempPath() + "/no-such-folder"));
 }
 
+TEST(ThemedFont, EachSymbolShownComesFromTheFamilyNamedForIt)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the symbol fonts that Windows and Wine offer differ from machine to machine";
+#endif
+    const struct {
+        QString symbols;
+        QString family;
+    } cases[] = {
+        {"←↑→↓↖↗↘↙⚙", "DejaVu Sans"},
+        {"📍🕐🌐⏱🔊", "Noto Color Emoji"},  // in colour: ahead of Symbola, which also has them
+        {"ⓘ", "Symbola"},
+    };
+    const QStringList families = themed_font(13, true).families();
+    ASSERT_EQ(families.first(), THEME_FONT_FAMILY);
+    // The first named family that has a symbol draws it; without one, Qt searches every
+    // installed font for it.
+    const auto drawn_by = [&](char32_t symbol) {
+        for (qsizetype i = 1; i < families.size(); ++i) {
+            QFont alone(families[i]);
+            alone.setStyleStrategy(QFont::NoFontMerging);
+            if (QFontMetrics(alone).inFontUcs4(symbol))
+                return families[i];
+        }
+        return QString();
+    };
+    for (const auto& c : cases) {
+        for (const char32_t symbol : c.symbols.toUcs4())
+            EXPECT_EQ(drawn_by(symbol), c.family) << "U+" << std::hex << static_cast<unsigned>(symbol);
+    }
+}
+
 TEST_F(ThemedWidgets, EmojiRenderInColour)
 {
 #ifdef Q_OS_WIN
