@@ -77,7 +77,8 @@ void HeaderPanel::_build_header(bool has_default_city)
     clock_label_->setObjectName("clock_label");
     clock_label_->setAlignment(Qt::AlignCenter);
     // The frame's flat middle, between its rounded corners, centred in it as its text is; the
-    // widest time ("88:88:88", 125 units wide in Caladea) fits in it.
+    // widest time ("88:88:88", 125 units wide in Cambria and in Caladea, which has its
+    // measures) fits in it.
     clock_label_->keep_size({CLOCK_FRAME_SIZE.width() - 2 * CLOCK_CORNER_RADIUS,
                              CLOCK_FRAME_SIZE.height() - 2 * CLOCK_PADDING});
     clock_box->addWidget(clock_label_, 0, Qt::AlignCenter);

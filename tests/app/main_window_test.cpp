@@ -125,6 +125,12 @@ TEST_F(WindowTest, ATickRepaintsTheTextsThatChangedAndLaysNothingOut)
         const int border = frame->border_width();
         EXPECT_TRUE(frame->rect().adjusted(corner, border, -corner, -border).contains(ticking_label.geometry())) << name;
     }
+    // The clock's widest time fits in it.
+    const QFontMetrics clock_metrics(label("clock_label").font());
+    for (const QChar digit : QString("0123456789")) {
+        EXPECT_LE(clock_metrics.horizontalAdvance(QString("%1%1:%1%1:%1%1").arg(digit)), label("clock_label").width())
+            << digit.toLatin1();
+    }
 }
 
 TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)
