@@ -13,6 +13,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_label.h"
+#include "toolkit/ticking_label.h"
 #include "weather/measurement_value.h"
 #include "weather/vocabulary.h"
 
@@ -27,6 +28,8 @@ constexpr int SMALLEST_LARGE_ICON_SIDE = 72;
 constexpr int METRIC_GAP = 8;
 constexpr int SMALLEST_CONDITION_SIZE = 12;
 constexpr int SMALLEST_VALUE_SIZE = 11;
+// Left and right of the sun line.
+constexpr int SUN_LINE_PADDING = 22;
 
 }  // namespace
 
@@ -115,11 +118,14 @@ void CurrentWeatherPanel::_build_current_weather()
     squeeze_.add_top_padding(forecast_box, 3);
     squeeze_.add_bottom_padding(forecast_box, 4);
 
-    sun_label_ = with_name(panel_label(this, "Il sole sorge alle ore --:--:-- e tramonta alle ore --:--:--", TEXT_COLOR, 12),
-                       "sun_label");
+    sun_label_ = with_name(new TickingLabel(this, "Il sole sorge alle ore --:--:-- e tramonta alle ore --:--:--",
+                                            TEXT_COLOR, themed_font(12)),
+                           "sun_label");
     // A long place name takes a second line in the spare height around it.
     sun_label_->setWordWrap(true);
-    grid(layout, sun_label_, {.row = 11, .column = 0, .column_span = 2, .sticky = "ew", .padding = {22, 0, 22, 0}});
+    grid(layout, sun_label_,
+         {.row = 11, .column = 0, .column_span = 2, .sticky = "ew", .padding = {SUN_LINE_PADDING, 0, SUN_LINE_PADDING, 0}});
+    sun_label_->span_frame(2 * SUN_LINE_PADDING);
     squeeze_.add_minimum_height(sun_label_, text_line_height(sun_label_));
     data_time_label_ = with_name(panel_label(this, "Orario del dato: --/--/---- alle --:--", SECONDARY_TEXT, 11), "data_time_label");
     QLayout* data_time_box = grid(layout, data_time_label_,
@@ -185,8 +191,8 @@ void CurrentWeatherPanel::_update_current_weather(const nlohmann::json& current,
     const CurrentWeatherShown shown = current_weather_shown(current, data_time, daily, location);
     const CurrentWeatherTexts& texts = shown.texts;
     const CurrentWeatherTexts& words = shown.words;
+    show_sun_line(QString::fromStdString(texts.sun), QString::fromStdString(words.sun));
     const std::tuple<ThemedLabel*, const std::string&, const std::string&> labels[] = {
-        {sun_label_, texts.sun, words.sun},
         {location_label_, texts.location, words.location},
         {region_label_, texts.region, words.region},
         {temperature_label_, texts.temperature, words.temperature},
@@ -219,7 +225,7 @@ void CurrentWeatherPanel::_update_forecast(const WeatherResponse& weather)
 
 void CurrentWeatherPanel::show_sun_line(const QString& text, const QString& words)
 {
-    sun_label_->setText(text);
+    sun_label_->show_text(text);
     // Its name follows every second; screen readers speak a name's change only on what has
     // the focus, which a label never has, so the ticking is read when asked for, not told.
     sun_label_->setAccessibleName(words);

@@ -16,6 +16,7 @@
 class ForecastRow;
 class QGridLayout;
 class ThemedLabel;
+class TickingLabel;
 
 // The current weather panel: the latest reading of the monitored place, its large icon, the
 // sun line and the row of forecast cards.
@@ -68,7 +69,7 @@ private:
     ThemedLabel* snow_label_ = nullptr;
     ThemedLabel* visibility_label_ = nullptr;
     ThemedLabel* wind_direction_label_ = nullptr;
-    ThemedLabel* sun_label_ = nullptr;
+    TickingLabel* sun_label_ = nullptr;
     ThemedLabel* data_time_label_ = nullptr;
     ForecastRow* forecast_row_ = nullptr;
     HeightSqueeze squeeze_;

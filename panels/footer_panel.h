@@ -9,6 +9,7 @@
 
 class AccessibleNotice;
 class ThemedLabel;
+class TickingLabel;
 
 // The window's footer: the monitored place's details, the update status and the credits, in
 // three bordered panels of equal width.
@@ -30,6 +31,6 @@ private:
     // Lays out the three panels: place, status, and the credits opened by `program`.
     void _build_footer(const QString& program);
     ThemedLabel* location_info_label_ = nullptr;
-    ThemedLabel* status_label_ = nullptr;
+    TickingLabel* status_label_ = nullptr;
     AccessibleNotice* failure_notice_ = nullptr;
 };

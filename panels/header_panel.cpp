@@ -7,9 +7,19 @@
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_entry.h"
 #include "toolkit/themed_label.h"
+#include "toolkit/ticking_label.h"
 
 #include <QBoxLayout>
 #include <QKeySequence>
+
+namespace {
+
+constexpr QSize CLOCK_FRAME_SIZE{150, 38};
+constexpr int CLOCK_CORNER_RADIUS = 12;
+// Above and below the clock's text.
+constexpr int CLOCK_PADDING = 2;
+
+}  // namespace
 
 HeaderPanel::HeaderPanel(QWidget* parent, bool has_default_city) : ThemedFrame(parent, BG_COLOR, 0)
 {
@@ -58,15 +68,20 @@ void HeaderPanel::_build_header(bool has_default_city)
     connect(settings_button, &QPushButton::clicked, this, &HeaderPanel::settings_requested);
     row->addWidget(settings_button, 0, Qt::AlignVCenter);
 
-    auto* clock_frame = new ThemedFrame(this, PANEL_COLOR_2, 12);
-    clock_frame->setFixedSize(150, 38);
+    auto* clock_frame = new ThemedFrame(this, PANEL_COLOR_2, CLOCK_CORNER_RADIUS);
+    clock_frame->setFixedSize(CLOCK_FRAME_SIZE);
     pack(row, clock_frame, {4, 0, 10, 0}, 0, Qt::AlignVCenter);
     auto* clock_box = new QVBoxLayout(clock_frame);
-    clock_box->setContentsMargins(5, 2, 5, 2);
-    clock_label_ = new ThemedLabel(clock_frame, "--:--:--", TEXT_COLOR, themed_font(32, true, "Cambria"));
+    clock_box->setContentsMargins(0, CLOCK_PADDING, 0, CLOCK_PADDING);
+    clock_label_ = new TickingLabel(clock_frame, "--:--:--", TEXT_COLOR, themed_font(32, true, "Cambria"));
     clock_label_->setObjectName("clock_label");
     clock_label_->setAlignment(Qt::AlignCenter);
-    clock_box->addWidget(clock_label_);
+    // The frame's flat middle, between its rounded corners, centred in it as its text is; the
+    // widest time ("88:88:88", 125 units wide in Cambria and in Caladea, which has its
+    // measures) fits in it.
+    clock_label_->keep_size({CLOCK_FRAME_SIZE.width() - 2 * CLOCK_CORNER_RADIUS,
+                             CLOCK_FRAME_SIZE.height() - 2 * CLOCK_PADDING});
+    clock_box->addWidget(clock_label_, 0, Qt::AlignCenter);
 }
 
 void HeaderPanel::set_search_text(const QString& text)
@@ -106,5 +121,5 @@ void HeaderPanel::retake_search()
 
 void HeaderPanel::show_time(const QString& time)
 {
-    clock_label_->setText(time);
+    clock_label_->show_text(time);
 }

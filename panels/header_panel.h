@@ -6,7 +6,7 @@
 
 class ThemedButton;
 class ThemedEntry;
-class ThemedLabel;
+class TickingLabel;
 
 // The window's header: the title, the search box with its button, the settings button and the
 // clock. It tells what the user asked for through its signals and shows what it is given.
@@ -38,5 +38,5 @@ private:
     void _build_header(bool has_default_city);
     ThemedEntry* city_entry_ = nullptr;
     ThemedButton* search_button_ = nullptr;
-    ThemedLabel* clock_label_ = nullptr;
+    TickingLabel* clock_label_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/height_squeeze.h"
 
+#include "toolkit/ticking_label.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -57,6 +59,11 @@ void HeightSqueeze::add_square_side(QWidget* widget, int least, bool stacked)
         widget->setFixedSize(side, side);
         forget_size_hints(widget);
     }, stacked);
+}
+
+void HeightSqueeze::add_minimum_height(TickingLabel* label, int least, bool stacked)
+{
+    add(label->least_height(), least, [label](int height) { label->set_least_height(height); }, stacked);
 }
 
 int HeightSqueeze::capacity() const

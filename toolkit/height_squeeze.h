@@ -7,6 +7,7 @@
 
 class QLayout;
 class QWidget;
+class TickingLabel;
 
 // The layout was drawn for a window 745 units high; at higher display scales the window is
 // lower (down to 655 at 2.0) and cannot hold it. Where it lacks room, a panel gives up height
@@ -28,6 +29,8 @@ public:
     // beside the rows).
     void add_minimum_height(QWidget* widget, int least, bool stacked = true);
     void add_square_side(QWidget* widget, int least, bool stacked = false);
+    // A ticking label's least height, which it keeps beside its fixed size.
+    void add_minimum_height(TickingLabel* label, int least, bool stacked = true);
 
     // The least a stack of these gives up to, in all.
     int capacity() const;

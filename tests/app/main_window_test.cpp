@@ -1,9 +1,14 @@
 #include "core/background_work.h"
 #include "core/palette.h"
+#include "monitor/panel_descriptions.h"
 #include "settings/settings_store.h"
+#include "toolkit/themed_frame.h"
 #include "window_fixture.h"
 
 #include <QPointer>
+
+#include <map>
+#include <set>
 
 using nlohmann::json;
 using Fault = FakeOpenMeteo::Fault;
@@ -39,6 +44,93 @@ TEST_F(WindowTest, StartsWithItsInitialTextsAndATickingClock)
     clock->set(local("2025-03-09T10:00:07"));
     EXPECT_TRUE(wait_for([&] { return label("clock_label").text() == "10:00:07"; }, 2500));
     EXPECT_EQ(status(), initial_status);  // before a reading the tick changes only the clock
+}
+
+// The layout requests and paint events that widgets receive while it is there, counted by
+// the widget's object name (its class where it has none), through the whole application.
+class LayoutAndPaintWatch : public QObject {
+public:
+    LayoutAndPaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LayoutAndPaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::map<std::string, int> layout_requests;
+    std::map<std::string, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Paint)) {
+            const std::string name = watched->objectName().isEmpty() ? watched->metaObject()->className()
+                                                                     : watched->objectName().toStdString();
+            ++(event->type() == QEvent::Paint ? paints : layout_requests)[name];
+        }
+        return false;
+    }
+};
+
+TEST_F(WindowTest, ATickRepaintsTheTextsThatChangedAndLaysNothingOut)
+{
+    Brivola& w = open_window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.monitor()._accept_new_location(FakeOpenMeteo::place("Milano", 45.4642, 9.19), FakeOpenMeteo::weather(json::object()));
+    ASSERT_TRUE(icons_shown());
+    const std::set<std::string> ticking = {"clock_label", "status_label", "sun_label"};
+    // One second: the clock's tick and the countdown's, as their timers run them; over once
+    // the three texts have been painted again and what that set off has run.
+    const auto tick = [&](LayoutAndPaintWatch& watch) {
+        std::map<std::string, int> before = watch.paints;
+        clock->set(clock->utc_now().addSecs(1));
+        w.monitor()._update_clock();
+        w.monitor()._update_countdown();
+        const bool painted = wait_for([&] {
+            return std::all_of(ticking.begin(), ticking.end(),
+                               [&](const std::string& name) { return watch.paints[name] > before[name]; });
+        }, 2500);
+        QCoreApplication::processEvents();
+        return painted;
+    };
+    // What the reading set off runs out within the first ticks after it.
+    for (int settling_ticks = 0; settling_ticks < 3; ++settling_ticks) {
+        LayoutAndPaintWatch settling;
+        ASSERT_TRUE(tick(settling));
+        if (settling.layout_requests.empty())
+            break;
+    }
+
+    LayoutAndPaintWatch watch;
+    std::set<QString> sun_names;
+    int ticks = 0;
+    // The countdown past 10 seconds to 9, down to 8; the clock meanwhile past 10:00:09 to
+    // 10:00:10, its digits of other widths in its font.
+    while (!status().endsWith("tra: 8 secondi")) {
+        ASSERT_TRUE(tick(watch)) << status().toStdString();
+        ++ticks;
+        EXPECT_EQ(label("clock_label").text(), clock->local_now().toString("HH:mm:ss"));
+        EXPECT_TRUE(label("sun_label").text().contains("(Ora di Milano: "));
+        sun_names.insert(label("sun_label").accessibleName());
+        EXPECT_EQ(label("status_label").accessibleName().toStdString(), status_description(status().toStdString()));
+    }
+    EXPECT_GE(ticks, 15);
+    EXPECT_EQ(sun_names.size(), static_cast<std::size_t>(ticks));  // the sun line's name follows its text
+    EXPECT_EQ(watch.layout_requests, (std::map<std::string, int>{}));
+    std::set<std::string> painted;
+    for (const auto& [name, count] : watch.paints)
+        painted.insert(name);
+    EXPECT_EQ(painted, ticking);
+    // Each paints over its frame's flat fill only, clear of the rounded corners and the border.
+    for (const std::string& name : ticking) {
+        const ThemedLabel& ticking_label = label(name.c_str());
+        const auto* frame = static_cast<const ThemedFrame*>(ticking_label.parentWidget());
+        const int corner = frame->corner_radius();
+        const int border = frame->border_width();
+        EXPECT_TRUE(frame->rect().adjusted(corner, border, -corner, -border).contains(ticking_label.geometry())) << name;
+    }
+    // The clock's widest time fits in it.
+    const QFontMetrics clock_metrics(label("clock_label").font());
+    for (const QChar digit : QString("0123456789")) {
+        EXPECT_LE(clock_metrics.horizontalAdvance(QString("%1%1:%1%1:%1%1").arg(digit)), label("clock_label").width())
+            << digit.toLatin1();
+    }
 }
 
 TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)

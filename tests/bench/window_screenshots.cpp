@@ -43,6 +43,9 @@ bool save(Brivola& window, const QDir& folder, const QString& name)
     // right before the picture, so two runs give the same pixels.
     window.monitor()._update_clock();
     window.monitor()._schedule_next_poll();
+    // A text that takes another size (the sun line of a long place name, wrapped) is laid out
+    // before the picture, not in the next pass of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return icons_shown && window.grab().save(folder.filePath(name));
 }
 

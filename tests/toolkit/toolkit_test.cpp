@@ -6,6 +6,7 @@
 #include "toolkit/themed_frame.h"
 #include "toolkit/themed_label.h"
 #include "toolkit/themed_radio_button.h"
+#include "toolkit/ticking_label.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -341,6 +342,54 @@ TEST_F(ThemedWidgets, FramePaintsRoundedFillAndBorder)
     image = window.grab().toImage();
     EXPECT_EQ(pixel_text(image, 10, 40), "#20394C");
     EXPECT_EQ(pixel_text(image, 60, 40), "#101D29");
+}
+
+TEST_F(ThemedWidgets, TickingLabelTakesAnotherSizeOnlyForATextThatNeedsOne)
+{
+    window.show();
+    ThemedFrame frame(&window, "#162738", 14, 1, "#29445A");
+    // Digits of different widths: "1111 1111" fits on one line where "8888 8888" takes two.
+    const QFont proportional = themed_font(20, true, "Cambria");
+    const QFontMetrics metrics(proportional);
+    const int room = (metrics.horizontalAdvance("1111 1111") + metrics.horizontalAdvance("8888 8888")) / 2;
+    frame.resize(room + 20, 150);
+    frame.show();
+    TickingLabel spanning(&frame, "1111 1111", "#DCE4EE", proportional);
+    spanning.setWordWrap(true);
+    spanning.span_frame(20);
+    TickingLabel kept(&frame, "10:00:00", "#DCE4EE", proportional);
+    kept.keep_size({100, 30});
+
+    // Sized for the widest digits, so that the line break never moves with them.
+    const QSize two_lines(room, 2 * metrics.lineSpacing());
+    EXPECT_EQ(spanning.size(), two_lines);
+    spanning.show_text("8888 8888");
+    EXPECT_EQ(spanning.size(), two_lines);
+    EXPECT_EQ(spanning.minimumSize(), spanning.maximumSize());
+    // Another phrase, a wider frame and a lower least height each take another size.
+    spanning.show_text("8888 8888 8888 8888 8888 8888");
+    EXPECT_GT(spanning.height(), two_lines.height());
+    frame.resize(1000, 150);
+    EXPECT_EQ(spanning.size(), QSize(980, LABEL_MIN_HEIGHT));
+    spanning.set_least_height(metrics.height());
+    EXPECT_EQ(spanning.size(), QSize(980, metrics.height()));
+    kept.show_text("8888 8888 8888 8888 8888 8888");
+    EXPECT_EQ(kept.size(), QSize(100, 30));
+    EXPECT_EQ(kept.sizeHint(), QSize(100, 30));
+}
+
+TEST_F(ThemedWidgets, TickingLabelPaintsItsFramesFillBeneathItsText)
+{
+    ThemedFrame frame(&window, "#162738", 14, 1, "#29445A");
+    frame.setGeometry(10, 10, 200, 60);
+    TickingLabel label(&frame, "10:00:00", "#DCE4EE", themed_font(13));
+    label.keep_size({100, 30});
+    label.move(20, 15);
+    EXPECT_TRUE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(pixel_text(label.grab().toImage(), 1, 1), "#162738");
+    frame.set_fill("#101D29");  // the night palette
+    EXPECT_EQ(pixel_text(label.grab().toImage(), 1, 1), "#101D29");
+    EXPECT_GT(count_pixels(label.grab().toImage(), "#DCE4EE"), 0);
 }
 
 TEST_F(ThemedWidgets, ButtonShowsHoverColourOnlyWhileEnabledAndHovered)

@@ -1,0 +1,112 @@
+#include "toolkit/ticking_label.h"
+
+#include "toolkit/theme.h"
+#include "toolkit/themed_frame.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// `text` with every digit replaced by the widest digit of `font`: the widest text of its kind.
+QString widest_form(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QChar widest('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    }
+    QString form = text;
+    for (QChar& character : form) {
+        if (character >= QChar('0') && character <= QChar('9'))
+            character = widest;
+    }
+    return form;
+}
+
+}  // namespace
+
+TickingLabel::TickingLabel(ThemedFrame* frame, const QString& text, const QString& text_color, const QFont& font)
+    : ThemedLabel(frame, text, text_color, font), frame_(frame), least_height_(minimumHeight())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frame->installEventFilter(this);
+}
+
+void TickingLabel::keep_size(QSize size)
+{
+    kept_size_ = size;
+    fit(text());
+}
+
+void TickingLabel::span_frame(int side_margins)
+{
+    side_margins_ = side_margins;
+    fit(text());
+}
+
+int TickingLabel::least_height() const
+{
+    return least_height_;
+}
+
+void TickingLabel::set_least_height(int height)
+{
+    least_height_ = height;
+    fit(text());
+}
+
+void TickingLabel::show_text(const QString& text)
+{
+    fit(text);
+    setText(text);
+}
+
+QSize TickingLabel::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize TickingLabel::minimumSizeHint() const
+{
+    return minimumSize();
+}
+
+QSize TickingLabel::size_for(const QString& text) const
+{
+    if (kept_size_)
+        return *kept_size_;
+    // As QLabel measures a text for a width: without centring, which only rounds.
+    const int width = parentWidget()->width() - side_margins_;
+    const int flags = static_cast<int>(alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter)) |
+                      (wordWrap() ? Qt::TextWordWrap : 0);
+    const int height = fontMetrics().boundingRect(0, 0, width, 2000, flags, widest_form(text, font())).height();
+    return {width, std::max(height, least_height_)};
+}
+
+void TickingLabel::fit(const QString& text)
+{
+    // A fixed size set again unchanged asks for no layout.
+    setFixedSize(size_for(text));
+}
+
+bool TickingLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fit(text());
+    return ThemedLabel::eventFilter(watched, event);
+}
+
+void TickingLabel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), color_from_text(frame_->fill()));
+    }
+    ThemedLabel::paintEvent(event);
+}
