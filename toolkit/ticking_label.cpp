@@ -83,9 +83,15 @@ QSize TickingLabel::size_for(const QString& text) const
         return *kept_size_;
     // As QLabel measures a text for a width: without centring, which only rounds.
     const int width = parentWidget()->width() - side_margins_;
+    const QString form = widest_form(text, font());
+    // Measuring lays the text out, as much work as drawing it: a tick that changes only digits
+    // gives the form measured last.
+    if (measured_ && measured_->form == form && measured_->width == width && measured_->font == font())
+        return {width, std::max(measured_->height, least_height_)};
     const int flags = static_cast<int>(alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter)) |
                       (wordWrap() ? Qt::TextWordWrap : 0);
-    const int height = fontMetrics().boundingRect(0, 0, width, 2000, flags, widest_form(text, font())).height();
+    const int height = fontMetrics().boundingRect(0, 0, width, 2000, flags, form).height();
+    measured_ = Measured{form, width, font(), height};
     return {width, std::max(height, least_height_)};
 }
 

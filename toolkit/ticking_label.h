@@ -2,6 +2,7 @@
 
 #include "toolkit/themed_label.h"
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -51,7 +52,16 @@ private:
     QSize size_for(const QString& text) const;
     void fit(const QString& text);
 
+    // The text's height in a width and font, for the widest form measured last.
+    struct Measured {
+        QString form;
+        int width;
+        QFont font;
+        int height;
+    };
+
     const ThemedFrame* frame_;
+    mutable std::optional<Measured> measured_;
     std::optional<QSize> kept_size_;
     int side_margins_ = 0;
     int least_height_;
