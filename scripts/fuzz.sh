@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the reading fuzzer (clang 14, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # in build-fuzz and runs it for the given seconds (default 60) over a copy of the seed corpus in
-# tests/fuzz/corpus. Exits non-zero when an input crashes, hangs, leaks or trips a sanitizer;
-# that input is kept in build-fuzz/findings.
+# tests/fuzz/corpus, or only builds it with --build-only. Exits non-zero when an input crashes,
+# hangs, leaks or trips a sanitizer; that input is kept in build-fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -13,6 +13,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DBRIVOLA_FUZZ=ON -DBRIVOLA_BUILD_TESTS=OFF \
   -DBRIVOLA_BUILD_TOOLS=OFF
 cmake --build build-fuzz --target reading_fuzzer
+[[ $seconds == --build-only ]] && exit 0
 
 # The fuzzer adds what it learns to the corpus folder it is given: never the repository's.
 corpus=build-fuzz/corpus

@@ -16,9 +16,10 @@ export QT_QPA_PLATFORM=offscreen
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 # The sanitizer builds keep line tables only (-g1): their reports name files and lines, and
-# compiling takes less time than with full debugging information.
+# compiling takes less time than with full debugging information. The measurement programs,
+# which no test runs, are compiled by the Release build alone.
 cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=address,undefined \
-  -DBRIVOLA_BUILD_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  -DBRIVOLA_BUILD_TOOLS=OFF -DBRIVOLA_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build-address
 (cd build-address && UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
   ctest --output-on-failure --timeout 180 -j2)
@@ -34,7 +35,7 @@ cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=
 cmake --build build-thread --target "${threaded_targets[@]}" fake_piper fake_player
 # A minute of arbitrary forecast answers through the parsing and processing of a reading, beside
 # the threaded tests, which run one at a time and leave the other core to the fuzzer.
-mkdir -p build-fuzz
+bash scripts/fuzz.sh --build-only
 bash scripts/fuzz.sh 60 >build-fuzz/fuzz.log 2>&1 &
 fuzz_pid=$!
 # Qt is not built for ThreadSanitizer: its locks and atomics are invisible to it, so only
@@ -45,7 +46,7 @@ fuzz_status=0
 wait "$fuzz_pid" || fuzz_status=$?
 if ((fuzz_status)); then cat build-fuzz/fuzz.log; else tail -n 1 build-fuzz/fuzz.log; fi
 ((fuzz_status == 0)) || exit "$fuzz_status"
-stage_done "ThreadSanitizer build and threaded tests, beside the fuzzer's build and minute"
+stage_done "ThreadSanitizer and fuzzer builds, the threaded tests beside a minute of fuzzing"
 
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-tests
