@@ -139,8 +139,8 @@ awk -v idle="$(median_resident_mib "${brivola_pids[@]}")" -v label="$(median_res
   -v bare="$(median_resident_mib "${bare_polling_pids[@]}")" \
   'BEGIN {
     printf "  memory ratio, idle to the label window              %.2f\n", idle / label
-    printf "  memory ratio, monitoring to the polling window      %.2f (aim 1.15)\n", monitoring / polling
+    printf "  memory ratio, monitoring to the polling window      %.2f (aim 1.12)\n", monitoring / polling
     printf "  memory ratio, monitoring to the bare polling window %.2f (the earlier floor)\n", monitoring / bare
-    print "  CPU budget 2 ms/s (0.02 s over 10 s)"
+    print "  CPU aim while monitoring: 1 ms/s"
   }'
 kill "${pids[@]}" "$FAKE_SERVICE_PID"

@@ -55,4 +55,4 @@ for floor in "label window" "text window"; do
     -v frame="${frame_median[brivola]}" -v floor_frame="${frame_median[$floor]}" \
     'BEGIN { printf "  %-26s %10.2f %16.2f\n", "ratio to the " floor, map / floor_map, frame / floor_frame }'
 done
-echo "  aim: 1.2 times the label window, to the map"
+echo "  aim: 1.1 times the text window, to the drawing; to the map no slower than the commit before"
