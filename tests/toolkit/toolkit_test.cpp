@@ -351,6 +351,8 @@ TEST_F(ThemedWidgets, TickingLabelTakesAnotherSizeOnlyForATextThatNeedsOne)
     // Digits of different widths: "1111 1111" fits on one line where "8888 8888" takes two.
     const QFont proportional = themed_font(20, true, "Cambria");
     const QFontMetrics metrics(proportional);
+    if (metrics.horizontalAdvance("1111 1111") == metrics.horizontalAdvance("8888 8888"))
+        GTEST_SKIP() << "the font that stands in for Cambria here draws every digit at one width";
     const int room = (metrics.horizontalAdvance("1111 1111") + metrics.horizontalAdvance("8888 8888")) / 2;
     frame.resize(room + 20, 150);
     frame.show();
