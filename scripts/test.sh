@@ -25,9 +25,7 @@ cmake --build build-address
   ctest --output-on-failure --timeout 180 -j2)
 stage_done "AddressSanitizer build and suite"
 
-threaded_targets=(close_during_request main_window_test poll_cycle_test day_and_night_test settings_in_force_test
-                  weather_panels_test day_night_test spoken_changes_test service_client_test speak_test
-                  speech_turn_test)
+threaded_targets=(close_during_request window_test monitor_test panels_test weather_test speech_test)
 threaded_tests='CloseDuring|WindowTest|MonitorTest|PollCycle|WeatherPanels|CurrentPanel|VariationsAlone|DayAndNight|'
 threaded_tests+='ServiceClient|SpeakTest|SpeechTurn'
 cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLA_SANITIZE=thread -DBRIVOLA_BUILD_TOOLS=OFF \
