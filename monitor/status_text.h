@@ -18,6 +18,9 @@ QString status_lines(const QString& check_time, const QString& data_time);
 // unchanged.
 QString with_countdown_line(const QString& status, int seconds);
 
+// The one status line when the system would start no thread for a lookup or a poll.
+inline constexpr char THREAD_REFUSED_LINE[] = "Errore: impossibile avviare un thread: risorse di sistema esaurite";
+
 // The one status line of a failed lookup or poll: "Errore di rete/API: {description}" for a
 // request failure of the service, "Errore: {description}" for any other.
 QString failure_status_line(const std::exception& error);

@@ -58,7 +58,7 @@ void WeatherMonitor::_start_search(const QString& city_text)
     try {
         start_background([alive = alive_.ref(), city] { _search_worker(alive, city); });
     } catch (const std::system_error& error) {
-        _show_error(failure_status_line(error));
+        _show_thread_refused(error);
     }
 }
 
@@ -95,6 +95,13 @@ void WeatherMonitor::_accept_new_location(const Location& found, const WeatherRe
     // poll that an interval of 0 has started meanwhile.
     _process_weather(weather, true);
     emit searching_changed(false);
+}
+
+void WeatherMonitor::_show_thread_refused(const std::system_error& error, bool retry)
+{
+    // The system's own text, in English, is for diagnosis, not for the window.
+    std::cout << "thread: " << error.what() << std::endl;
+    _show_error(THREAD_REFUSED_LINE, retry);
 }
 
 void WeatherMonitor::_show_error(const QString& message, bool retry)
@@ -156,7 +163,7 @@ void WeatherMonitor::_poll_weather()
     try {
         start_background([alive = alive_.ref(), place = *location_] { _poll_worker(alive, place); });
     } catch (const std::system_error& error) {
-        _show_error(failure_status_line(error), true);
+        _show_thread_refused(error, true);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 class QTimer;
 
@@ -42,6 +43,8 @@ public:
     // Shows a failed lookup or poll in the status and stops the countdown; `retry` starts it
     // again for the next poll. Day is assumed again, but nothing is recoloured.
     void _show_error(const QString& message, bool retry = false);
+    // The system would start no thread for a lookup or a poll.
+    void _show_thread_refused(const std::system_error& error, bool retry = false);
     // Starts the countdown of the update interval, while a place is monitored.
     void _schedule_next_poll();
     // One tick of the countdown: shows the seconds left and polls at zero.

@@ -289,13 +289,13 @@ TEST_F(WindowTest, NoThreadLeftFailsTheSearchOrThePollAndReleasesTheWindow)
     ASSERT_TRUE(wait_idle());
     simulate_thread_exhaustion(true);
     search("Milano");
-    EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
+    EXPECT_EQ(status(), "Errore: impossibile avviare un thread: risorse di sistema esaurite");
     EXPECT_FALSE(w.monitor().loading());
     EXPECT_EQ(search_button().text(), "CERCA");
     EXPECT_TRUE(search_button().isEnabled());
 
     poll_now();
-    EXPECT_TRUE(status().startsWith("Errore: impossibile avviare un thread")) << status().toStdString();
+    EXPECT_EQ(status(), "Errore: impossibile avviare un thread: risorse di sistema esaurite");
     EXPECT_FALSE(w.monitor().loading());
     EXPECT_TRUE(w.monitor().countdown_pending());  // a failed poll is tried again after the interval
     simulate_thread_exhaustion(false);

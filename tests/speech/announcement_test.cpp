@@ -33,12 +33,12 @@ public:
     mutable int reads = 0;
 };
 
+}  // namespace
+
 class Announcement : public ::testing::Test {
 protected:
     void TearDown() override { install_clock(nullptr); }
 };
-
-}  // namespace
 
 TEST(VariationToSpeech, SentenceOfEveryKind)
 {
