@@ -12,8 +12,8 @@
 
 namespace {
 
-// `text` with every digit replaced by the widest digit of `font`: the widest text of its kind.
-QString widest_form(const QString& text, const QFont& font)
+// The digit that `font` draws widest.
+QChar widest_digit(const QFont& font)
 {
     const QFontMetricsF metrics(font);
     QChar widest('0');
@@ -21,6 +21,12 @@ QString widest_form(const QString& text, const QFont& font)
         if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
             widest = QChar(digit);
     }
+    return widest;
+}
+
+// `text` with every digit replaced by `widest`: the widest text of its kind.
+QString widest_form(const QString& text, QChar widest)
+{
     QString form = text;
     for (QChar& character : form) {
         if (character >= QChar('0') && character <= QChar('9'))
@@ -83,15 +89,19 @@ QSize TickingLabel::size_for(const QString& text) const
         return *kept_size_;
     // As QLabel measures a text for a width: without centring, which only rounds.
     const int width = parentWidget()->width() - side_margins_;
-    const QString form = widest_form(text, font());
     // Measuring lays the text out, as much work as drawing it: a tick that changes only digits
     // gives the form measured last.
-    if (measured_ && measured_->form == form && measured_->width == width && measured_->font == font())
-        return {width, std::max(measured_->height, least_height_)};
+    if (!measured_ || measured_->font != font())
+        measured_ = Measured{font(), widest_digit(font()), {}, {}, {}};
+    const QString form = widest_form(text, measured_->widest_digit);
+    if (measured_->form == form && measured_->width == width)
+        return {width, std::max(*measured_->height, least_height_)};
     const int flags = static_cast<int>(alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter)) |
                       (wordWrap() ? Qt::TextWordWrap : 0);
     const int height = fontMetrics().boundingRect(0, 0, width, 2000, flags, form).height();
-    measured_ = Measured{form, width, font(), height};
+    measured_->form = form;
+    measured_->width = width;
+    measured_->height = height;
     return {width, std::max(height, least_height_)};
 }
 

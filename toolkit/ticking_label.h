@@ -52,12 +52,14 @@ private:
     QSize size_for(const QString& text) const;
     void fit(const QString& text);
 
-    // The text's height in a width and font, for the widest form measured last.
+    // For the font: its widest digit and the height of the widest form measured last, in a
+    // width (none until a form is measured).
     struct Measured {
-        QString form;
-        int width;
         QFont font;
-        int height;
+        QChar widest_digit;
+        QString form;
+        std::optional<int> width;
+        std::optional<int> height;
     };
 
     const ThemedFrame* frame_;
