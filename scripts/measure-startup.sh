@@ -6,13 +6,18 @@
 # labels) and the text window (tools/bench/text_window.cpp: a window of the same size drawing
 # brivola's own first-frame texts in their fonts and places, with no widgets or layouts, from the
 # file tools/bench/first_frame_texts.cpp writes first). Prints the medians and brivola's ratios
-# to each floor. The three alternate run by run, after one uncounted warm-up run each.
+# to each floor. A third argument names another build of brivola (of the commit before, say),
+# placed beside the program in the same build folder so that it finds the same fonts and
+# pictures: it is measured in the same rounds, which the machine's drift from minute to minute
+# would otherwise blur. They all alternate run by run, after one uncounted warm-up run each.
 # Usage: scripts/measure-startup.sh [build folder, default build-measure] [runs, default 10]
+#                                   [another brivola in that folder]
 # A relative build folder is taken from the repository's root.
 set -euo pipefail
 source "$(dirname "$0")/measure-common.sh"
 start_measurement "$@"
 runs="${2:-10}"
+other="${3:-}"
 
 texts="$MEASURE_HOME/first-frame-texts.txt"
 text_count=$(QT_QPA_PLATFORM=offscreen "$FIRST_FRAME_TEXTS" "$texts" 2>&1 >/dev/null | tail -n 1)
@@ -23,6 +28,10 @@ declare -A command=(
   ["label window"]="label_window $LABEL_WINDOW"
   ["text window"]="text_window $TEXT_WINDOW $texts"
 )
+if [[ -n $other ]]; then
+  programs+=("other build")
+  command["other build"]="Brivola $(realpath "$other")"
+fi
 declare -A map_times frame_times
 for program in "${programs[@]}"; do
   # shellcheck disable=SC2086 # the title, the program and its arguments
@@ -50,7 +59,9 @@ for program in "${programs[@]}"; do
   printf '  %-26s %7.1f ms %13.1f ms   %s\n' "$program" "${map_median[$program]}" "${frame_median[$program]}" \
     "${singles[*]}"
 done
-for floor in "label window" "text window"; do
+floors=("label window" "text window")
+[[ -z $other ]] || floors+=("other build")
+for floor in "${floors[@]}"; do
   awk -v floor="$floor" -v map="${map_median[brivola]}" -v floor_map="${map_median[$floor]}" \
     -v frame="${frame_median[brivola]}" -v floor_frame="${frame_median[$floor]}" \
     'BEGIN { printf "  %-26s %10.2f %16.2f\n", "ratio to the " floor, map / floor_map, frame / floor_frame }'
