@@ -38,11 +38,9 @@ Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
     central->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(central);
     // The title bar's icon is not part of the first frame: decoding it (and loading the image
-    // plugins) waits until the window is on the screen.
-    run_after(this, 0, [this] {
-        if (std::filesystem::exists(icon_path()))
-            setWindowIcon(QIcon(path_to_qstring(icon_path())));
-    });
+    // plugins) waits until the window has been drawn once (a timer of no delay would run before
+    // the first drawing, which comes only when the display has shown the window).
+    central->installEventFilter(this);
 
     const std::string& default_city = monitor_->settings().default_city;
     auto* column = bare_layout<QVBoxLayout>(central);
@@ -127,6 +125,18 @@ void Brivola::_search_soon(const QString& city)
 {
     header_->set_search_text(city);
     run_after(this, 100, [this] { monitor_->_start_search(header_->search_text()); });
+}
+
+bool Brivola::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        run_after(this, 0, [this] {
+            if (std::filesystem::exists(icon_path()))
+                setWindowIcon(QIcon(path_to_qstring(icon_path())));
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Brivola::resizeEvent(QResizeEvent* event)

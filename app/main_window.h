@@ -44,6 +44,8 @@ protected:
     // Where the window is lower than the layout was drawn for, the main panels give up the
     // height it lacks.
     void resizeEvent(QResizeEvent* event) override;
+    // Gives the window its title bar's icon once the window has been drawn.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _build_main_area();
