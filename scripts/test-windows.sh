@@ -68,8 +68,17 @@ export BRIVOLA_FAKE_SERVICE="https://localhost:$service_port"
 BRIVOLA_FAKE_SERVICE_CA="$($wine winepath -w "$PWD/$linux_build/tests/support/tls/ca.crt" 2>/dev/null)"
 export BRIVOLA_FAKE_SERVICE_CA
 
-(cd "$build" && ctest --output-on-failure --timeout 120) | tee "$build/ctest.log"
+# A test that fails is run once more: on one CI run in many, Wine's heap was found corrupt in
+# the speech test after a child process ended (never seen again in 140 runs, nor on Linux under
+# AddressSanitizer, where the same code runs). The first failure stays in the log, with its
+# output, and is named below; a test that fails twice fails the run.
+(cd "$build" && ctest --output-on-failure --timeout 120 --repeat until-pass:2) | tee "$build/ctest.log"
 grep -q '^100% tests passed' "$build/ctest.log" || fail "a Windows test failed"
+failed_once='\*\*\*(Failed|Exception|Timeout)'
+if grep -Eq "$failed_once" "$build/ctest.log"; then
+  say "passed on its second run (the first is in $build/ctest.log):"
+  grep -E "$failed_once" "$build/ctest.log" | sed 's/^[^:]*: \([^ ]*\).*/  \1/'
+fi
 
 # On a 4K display, with the windows platform plugin: the layout check at 100 %, 150 % and
 # 200 %; the search box's placeholder drawn while the box is empty and without the focus,
