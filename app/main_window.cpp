@@ -11,17 +11,16 @@
 #include "panels/variations_panel.h"
 #include "settings/settings_store.h"
 #include "toolkit/placement.h"
+#include "toolkit/ico_file_icon.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_frame.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QIcon>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 int window_height_for_scale(double scale)
 {
@@ -132,8 +131,7 @@ bool Brivola::eventFilter(QObject* watched, QEvent* event)
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         run_after(this, 0, [this] {
-            if (std::filesystem::exists(icon_path()))
-                setWindowIcon(QIcon(path_to_qstring(icon_path())));
+            setWindowIcon(icon_from_ico_file(path_to_qstring(icon_path())));
         });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "settings/update_intervals.h"
 #include "toolkit/accessible_name.h"
 #include "toolkit/placement.h"
+#include "toolkit/ico_file_icon.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_combo_box.h"
@@ -16,11 +17,9 @@
 #include "toolkit/themed_radio_button.h"
 
 #include <QBoxLayout>
-#include <QIcon>
 #include <QScreen>
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -94,8 +93,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& in_force)
     QPalette background = palette();
     background.setColor(QPalette::Window, color_from_text(BG_COLOR));
     setPalette(background);
-    if (std::filesystem::exists(icon_path()))
-        setWindowIcon(QIcon(path_to_qstring(icon_path())));
+    setWindowIcon(icon_from_ico_file(path_to_qstring(icon_path())));
     resize(420, 700);
 
     auto* outer = bare_layout<QVBoxLayout>(this);

@@ -1,9 +1,10 @@
 #include "panels/weather_icons.h"
 
 #include "panels/lanczos.h"
+#include "toolkit/png_reading.h"
 #include "weather/measurement_value.h"
 
-#include <QImageReader>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,10 @@ QImage icon_image(const QString& sheet_path, const nlohmann::json& code, QRect (
     const std::optional<QPoint> cell = weather_icon_cell(code);
     if (!cell)
         return {};
-    const QImage sheet = QImageReader(sheet_path).read().convertToFormat(QImage::Format_ARGB32);
+    QFile sheet_file(sheet_path);
+    if (!sheet_file.open(QIODevice::ReadOnly))
+        return {};
+    const QImage sheet = read_png(sheet_file).convertToFormat(QImage::Format_ARGB32);
     const QRect piece_box = piece_of(sheet.size(), *cell);
     if (piece_box.isEmpty())
         return {};

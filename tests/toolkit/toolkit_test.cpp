@@ -1,4 +1,5 @@
 #include "toolkit/fitting_label.h"
+#include "toolkit/ico_file_icon.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_combo_box.h"
@@ -17,6 +18,8 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -481,6 +484,36 @@ TEST_F(ThemedWidgets, EveryControlMarksTheKeyboardFocusInItsTextColour)
         holder.setFocus();
         EXPECT_EQ(count_pixels(control->grab().toImage(), text), without_focus) << control->metaObject()->className();
     }
+}
+
+// The program's icon, whose images are PNG, and one that Qt's ICO writer makes, whose image is a
+// bitmap: every size asked for, in the file or between its sizes, comes out as Qt's own reading
+// of the whole file gives it.
+TEST(IcoFileIcon, GivesEachSizeAsQtsReadingOfTheWholeFile)
+{
+    QTemporaryDir folder;
+    const QString written = folder.filePath("written.ico");
+    QImage image(40, 40, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(6 * x, 6 * y, 255 - 3 * x, 120 + 3 * y));
+    ASSERT_TRUE(QImageWriter(written, "ico").write(image));
+
+    for (const QString& path : {QString(PROGRAM_ICON), written}) {
+        const QIcon read_by_size = icon_from_ico_file(path);
+        const QIcon read_whole(path);
+        ASSERT_FALSE(read_by_size.isNull()) << path.toStdString();
+        EXPECT_EQ(read_by_size.availableSizes(), read_whole.availableSizes()) << path.toStdString();
+        for (const int side : {16, 24, 32, 40, 48, 100, 256, 300}) {
+            const QSize size(side, side);
+            EXPECT_EQ(read_by_size.actualSize(size), read_whole.actualSize(size)) << path.toStdString() << ' ' << side;
+            EXPECT_EQ(read_by_size.pixmap(size).toImage(), read_whole.pixmap(size).toImage())
+                << path.toStdString() << ' ' << side;
+        }
+    }
+    QFile(folder.filePath("not_an_icon.ico")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(icon_from_ico_file(folder.filePath("not_an_icon.ico")).isNull());
+    EXPECT_TRUE(icon_from_ico_file(folder.filePath("missing.ico")).isNull());
 }
 
 }  // namespace
