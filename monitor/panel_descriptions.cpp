@@ -129,6 +129,12 @@ std::optional<int> two_digits(const std::string& text, std::size_t at)
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
+// "1 minuto", "0 minuti", "47 minuti".
+std::string count_in_words(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
 }  // namespace
 
 std::string time_in_words(const std::string& time)
@@ -142,8 +148,8 @@ std::string time_in_words(const std::string& time)
     const std::optional<int> seconds = two_digits(time, 6);
     if (!seconds || time[5] != ':')
         return UNKNOWN_IN_WORDS;
-    return std::to_string(*hours) + ", " + std::to_string(*minutes) + " minuti e " + std::to_string(*seconds) +
-           " secondi";
+    return std::to_string(*hours) + ", " + count_in_words(*minutes, "minuto", "minuti") + " e " +
+           count_in_words(*seconds, "secondo", "secondi");
 }
 
 std::string data_time_words(const std::string& data_time)

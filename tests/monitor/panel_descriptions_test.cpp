@@ -49,6 +49,7 @@ TEST(PanelDescriptions, TimesAndChangesInWords)
 {
     const std::pair<const char*, const char*> times[] = {
         {"09:00", "9"}, {"06:35", "6 e 35"}, {"10:00:05", "10, 0 minuti e 5 secondi"},
+        {"06:01:01", "6, 1 minuto e 1 secondo"},
         {"N/D", "non disponibile"}, {"--:--", "non disponibile"}, {"7:5", "non disponibile"},
     };
     for (const auto& [time, words] : times)
