@@ -18,8 +18,7 @@ inline constexpr char UNKNOWN_IN_WORDS[] = "non disponibile";
 
 // A time of day "HH:MM" or "HH:MM:SS" as Italian speech reads it well: "09:00" -> "9",
 // "06:35" -> "6 e 35", "10:00:05" -> "10, 0 minuti e 5 secondi", "06:01:01" -> "6, 1 minuto e
-// 1 secondo"; "N/D" and anything
-// unreadable -> "non disponibile".
+// 1 secondo"; "N/D" and anything unreadable -> "non disponibile".
 std::string time_in_words(const std::string& time);
 
 // A reading's time "dd/mm/YYYY alle HH:MM" in words: "primo dicembre 2026 alle 15";
