@@ -2,8 +2,12 @@
 
 #include "toolkit/theme.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPalette>
+#include <QStyle>
+
+#include <algorithm>
 
 ThemedLabel::ThemedLabel(QWidget* parent, const QString& text, const QString& text_color, const QFont& font)
     : QLabel(parent)
@@ -75,13 +79,57 @@ ThemedLabel::Measures* ThemedLabel::current_measures() const
     return &*measures_;
 }
 
+QSize ThemedLabel::unwrapped_text_size() const
+{
+    // As QLabel measures a text: its margin on every side, its indent on the aligned sides (or,
+    // with a frame and no indent, the width of an "x"), its contents margins, at least its
+    // least size; without centring, which only rounds.
+    const QFontMetrics metrics = fontMetrics();
+    const int margin = this->margin();
+    int horizontal = 2 * margin;
+    int vertical = 2 * margin;
+    const Qt::Alignment align =
+        QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth())
+        indent = metrics.horizontalAdvance(QChar('x')) - 2 * margin;
+    if (indent > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            horizontal += indent;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vertical += indent;
+    }
+    const QMargins contents = contentsMargins();
+    const int width = std::max(2000, minimumWidth()) - horizontal - contents.left() - contents.right();
+    const int flags = static_cast<int>(align & ~(Qt::AlignHCenter | Qt::AlignVCenter));
+    const QRect bounds = metrics.boundingRect(0, 0, width, 2000, flags, text());
+    return QSize(bounds.width() + horizontal + contents.left() + contents.right(),
+                 bounds.height() + vertical + contents.top() + contents.bottom())
+        .expandedTo(minimumSize());
+}
+
+void ThemedLabel::measure(Measures& measures) const
+{
+    ensurePolished();
+    // Qt gives an empty text a width of its own.
+    if (wordWrap() || text().isEmpty()) {
+        measures.size_hint = QLabel::sizeHint();
+        measures.minimum_size_hint = QLabel::minimumSizeHint();
+        return;
+    }
+    // QLabel lays an unwrapped text out three times for its two hints (for no width, for the
+    // widest and for none), each time anew, and all three give the one line's size: the two
+    // hints are that size.
+    measures.size_hint = measures.minimum_size_hint = unwrapped_text_size();
+}
+
 QSize ThemedLabel::sizeHint() const
 {
     Measures* measures = current_measures();
     if (!measures)
         return QLabel::sizeHint();
     if (!measures->size_hint)
-        measures->size_hint = QLabel::sizeHint();
+        measure(*measures);
     return *measures->size_hint;
 }
 
@@ -91,7 +139,7 @@ QSize ThemedLabel::minimumSizeHint() const
     if (!measures)
         return QLabel::minimumSizeHint();
     if (!measures->minimum_size_hint)
-        measures->minimum_size_hint = QLabel::minimumSizeHint();
+        measure(*measures);
     return *measures->minimum_size_hint;
 }
 

@@ -65,6 +65,10 @@ private:
     // The answers for the label as it is now (emptied when the key has changed), or none for
     // a label that shows an image.
     Measures* current_measures() const;
+    // Fills in both hints.
+    void measure(Measures& measures) const;
+    // The size of a text without word wrap, as QLabel gives it for both hints.
+    QSize unwrapped_text_size() const;
 
     QString text_color_;
     mutable std::optional<Measures> measures_;

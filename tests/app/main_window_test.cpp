@@ -2,7 +2,9 @@
 #include "core/palette.h"
 #include "monitor/panel_descriptions.h"
 #include "settings/settings_store.h"
+#include "support/longest_texts.h"
 #include "toolkit/themed_frame.h"
+#include "toolkit/ticking_label.h"
 #include "window_fixture.h"
 
 #include <QPointer>
@@ -192,6 +194,29 @@ TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)
     for (const auto& [text, color] : expected)
         wanted.push_back(std::string(text) + " | " + color);
     EXPECT_EQ(shown, wanted);
+}
+
+// Every label of the window (but the ticking ones, whose size is fixed), with its first texts,
+// with a reading and with the longest texts a reading brings, has the hints QLabel would give
+// it, so the window is laid out as QLabel's own measures would lay it out.
+TEST_F(WindowTest, EveryLabelHasQLabelsHints)
+{
+    Brivola& w = open_window();
+    const auto check = [&](const char* stage) {
+        for (const ThemedLabel* label : w.centralWidget()->findChildren<ThemedLabel*>()) {
+            if (qobject_cast<const TickingLabel*>(label))
+                continue;
+            EXPECT_EQ(label->sizeHint(), label->QLabel::sizeHint()) << stage << ": " << label->text().toStdString();
+            EXPECT_EQ(label->minimumSizeHint(), label->QLabel::minimumSizeHint())
+                << stage << ": " << label->text().toStdString();
+        }
+    };
+    check("first texts");
+    w.monitor()._accept_new_location(FakeOpenMeteo::place("Milano", 45.4642, 9.19), FakeOpenMeteo::weather(json::object()));
+    ASSERT_TRUE(icons_shown());
+    check("a reading");
+    show_longest_texts(w);
+    check("the longest texts");
 }
 
 TEST_F(WindowTest, ABlankBoxStartsNothing)

@@ -183,6 +183,45 @@ TEST_F(ThemedWidgets, LabelMeasuresItsCurrentTextAndFont)
     EXPECT_EQ(label.heightForWidth(120), expected(120));
 }
 
+// An unwrapped text is measured once for both hints, and they are the ones QLabel gives, with
+// every setting its measure depends on.
+TEST_F(ThemedWidgets, UnwrappedLabelHasQLabelsHints)
+{
+    struct Case {
+        const char* text;
+        Qt::Alignment alignment;
+        int margin;
+        int indent;
+        QMargins contents;
+        int minimum_width;
+        bool frame;
+    };
+    const Case cases[] = {
+        {"Umidità", Qt::AlignLeft | Qt::AlignVCenter, 0, -1, {}, 0, false},
+        {"1012.6 hPa", Qt::AlignRight | Qt::AlignVCenter, 0, -1, {}, 0, false},
+        {"PIOGGIA INTENSA", Qt::AlignCenter, 3, -1, {2, 1, 4, 0}, 0, false},
+        {"Altitudine: 120 m\nCoordinate: 44.22270, 12.04070", Qt::AlignLeft | Qt::AlignTop, 0, 6, {}, 0, false},
+        {"12.8°C", Qt::AlignRight | Qt::AlignBottom, 1, 5, {}, 300, false},
+        {"Brivola", Qt::AlignLeft | Qt::AlignVCenter, 2, -1, {}, 0, true},
+        {"\u0645\u064A\u0644\u0627\u0646\u0648", Qt::AlignLeft | Qt::AlignVCenter, 0, 4, {}, 0, false},
+        {"", Qt::AlignLeft | Qt::AlignVCenter, 0, -1, {}, 0, false},
+    };
+    for (const int size : {11, 13, 32}) {
+        for (const Case& c : cases) {
+            ThemedLabel label(&window, QString::fromUtf8(c.text), "#F2F6FA", themed_font(size, size != 13));
+            label.setAlignment(c.alignment);
+            label.setMargin(c.margin);
+            label.setIndent(c.indent);
+            label.setContentsMargins(c.contents);
+            label.setMinimumWidth(c.minimum_width);
+            if (c.frame)
+                label.setFrameStyle(QFrame::Box | QFrame::Plain);
+            EXPECT_EQ(label.sizeHint(), label.QLabel::sizeHint()) << c.text << ' ' << size;
+            EXPECT_EQ(label.minimumSizeHint(), label.QLabel::minimumSizeHint()) << c.text << ' ' << size;
+        }
+    }
+}
+
 TEST_F(ThemedWidgets, LabelKeepsAndDropsItsImage)
 {
     ThemedLabel label(&window, "", "#F2F6FA", themed_font(13));
