@@ -10,8 +10,8 @@
 #include "panels/main_panel.h"
 #include "panels/variations_panel.h"
 #include "settings/settings_store.h"
-#include "toolkit/placement.h"
 #include "toolkit/ico_file_icon.h"
+#include "toolkit/placement.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_frame.h"
 
