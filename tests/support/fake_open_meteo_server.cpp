@@ -21,7 +21,6 @@ namespace {
 constexpr int READINGS = 3600;
 
 constexpr int QUARTER_HOUR = 15 * 60;
-constexpr int DAY = 24 * 60 * 60;
 
 // A moment as Milano's wall clock shows it, in the service's format ("%Y-%m-%dT%H:%M" or
 // "%Y-%m-%d").
@@ -32,6 +31,20 @@ std::string place_time(std::time_t moment, const char* format)
     char text[32];
     std::strftime(text, sizeof text, format, &fields);
     return text;
+}
+
+// Noon of the day `days` after the day of `moment` on Milano's wall clock: counted in calendar
+// days, so that a change to or from summer time does not skip or repeat a date.
+std::time_t days_after(std::time_t moment, int days)
+{
+    std::tm fields{};
+    localtime_r(&moment, &fields);
+    fields.tm_mday += days;
+    fields.tm_hour = 12;
+    fields.tm_min = 0;
+    fields.tm_sec = 0;
+    fields.tm_isdst = -1;
+    return std::mktime(&fields);
 }
 
 // The readings are dated from now, as the real service's are: with a past date the window would
@@ -46,7 +59,7 @@ nlohmann::json reading(int n, std::time_t first_quarter)
                                 {"wind_speed_10m", 11.2 + n % 30}});
     nlohmann::json& daily = weather["daily"];
     for (std::size_t day = 0; day < daily["time"].size(); ++day) {
-        const std::string date = place_time(first_quarter + DAY * static_cast<std::time_t>(day), "%Y-%m-%d");
+        const std::string date = place_time(days_after(first_quarter, static_cast<int>(day)), "%Y-%m-%d");
         daily["time"][day] = date;
         for (const char* key : {"sunrise", "sunset"}) {
             std::string& moment = daily[key][day].get_ref<std::string&>();
