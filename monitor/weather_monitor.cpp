@@ -23,8 +23,7 @@ WeatherMonitor::WeatherMonitor(Settings settings, QObject* parent)
       status_text_(INITIAL_STATUS_TEXT),
       announce_([](std::string text) { speak_in_background(std::move(text)); })
 {
-    clock_timer_ = precise_one_shot_timer(this, [this] { _update_clock(); });
-    countdown_timer_ = precise_one_shot_timer(this, [this] { _update_countdown(); });
+    clock_timer_ = precise_one_shot_timer(this, [this] { _tick(); });
 }
 
 WeatherMonitor::~WeatherMonitor() = default;
@@ -126,12 +125,15 @@ void WeatherMonitor::_schedule_next_poll()
     if (!running_ || !location_)
         return;
     next_update_seconds_ = settings_.update_interval;
+    // The clock ticks now too, as it would before the countdown's tick: its timer is the
+    // countdown's from here on.
+    _update_clock();
     _update_countdown();
 }
 
 void WeatherMonitor::_update_countdown()
 {
-    // Called by its own tick or directly: either way one tick at most is pending afterwards.
+    // Called by the clock's tick or directly: either way one tick at most is pending afterwards.
     _cancel_countdown();
     if (!running_ || !location_)
         return;
@@ -139,7 +141,7 @@ void WeatherMonitor::_update_countdown()
     _set_status(with_countdown_line(status_text_, next_update_seconds_));
     if (next_update_seconds_ > 0) {
         --next_update_seconds_;
-        countdown_timer_->start(1000);
+        countdown_pending_ = true;
     } else {
         _poll_weather();
     }
@@ -147,12 +149,12 @@ void WeatherMonitor::_update_countdown()
 
 bool WeatherMonitor::countdown_pending() const
 {
-    return countdown_timer_->isActive();
+    return countdown_pending_;
 }
 
 void WeatherMonitor::_cancel_countdown()
 {
-    countdown_timer_->stop();
+    countdown_pending_ = false;
 }
 
 void WeatherMonitor::_poll_weather()
@@ -234,6 +236,13 @@ ChangeList WeatherMonitor::_calculate_changes(const nlohmann::json& old_block, c
 }
 
 // The clock, and day and night at the place.
+
+void WeatherMonitor::_tick()
+{
+    _update_clock();
+    if (countdown_pending_)
+        _update_countdown();
+}
 
 void WeatherMonitor::_update_clock()
 {

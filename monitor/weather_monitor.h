@@ -47,7 +47,8 @@ public:
     void _show_thread_refused(const std::system_error& error, bool retry = false);
     // Starts the countdown of the update interval, while a place is monitored.
     void _schedule_next_poll();
-    // One tick of the countdown: shows the seconds left and polls at zero.
+    // One tick of the countdown: shows the seconds left and polls at zero. Its next tick comes
+    // with the clock's, which the countdown's start puts 1000 ms after its first.
     void _update_countdown();
     // Fetches the place's weather again on a background thread, unless a request runs.
     void _poll_weather();
@@ -57,6 +58,9 @@ public:
     ChangeList _calculate_changes(const nlohmann::json& old_block, const nlohmann::json& new_block) const;
     // One tick of the clock, every second; re-armed before anything else.
     void _update_clock();
+    // The timer's tick: the clock's, then the countdown's when one is pending. One timer for
+    // both, so that the window changes, and is drawn, once a second rather than twice.
+    void _tick();
     // Once a minute: turns day or night when the place's clock has passed sunrise or sunset.
     void _check_day_night_mode();
     // Puts `chosen` in force (a new interval restarts the countdown at once) and stores it.
@@ -125,7 +129,7 @@ private:
     std::function<void(std::string)> announce_;
     // What the workers hold: a late result finds no monitor once it is gone.
     AliveToken<WeatherMonitor> alive_{this};
-    // The clock's and the countdown's timers, started again for every tick.
+    // The timer of the clock and the countdown, started again for every tick.
     QTimer* clock_timer_ = nullptr;
-    QTimer* countdown_timer_ = nullptr;
+    bool countdown_pending_ = false;
 };

@@ -1,5 +1,7 @@
 #include "monitor_fixture.h"
 
+#include <QMetaObject>
+
 using nlohmann::json;
 using Fault = FakeOpenMeteo::Fault;
 
@@ -68,6 +70,26 @@ TEST_F(PollCycle, TheClockAndTheCountdownMakeNoObjectPerTick)
     ASSERT_TRUE(wait_for([&] { return service.forecast_count() > polls + 1; }));  // two cycles
     EXPECT_EQ(counter.added, 0);
     w.removeEventFilter(&counter);
+}
+
+TEST_F(PollCycle, TheCountdownTicksInThePassOfTheClocksTick)
+{
+    WeatherMonitor& w = monitoring(2);
+    // The clock's tick is numbered, and ends once control returns to the event loop.
+    int tick = 0;
+    bool in_tick = false;
+    std::vector<int> countdown_ticks;  // the tick of each status change, 0 for none
+    QObject::connect(&w, &WeatherMonitor::clock_ticked, &w, [&] {
+        ++tick;
+        in_tick = true;
+        QMetaObject::invokeMethod(&w, [&] { in_tick = false; }, Qt::QueuedConnection);
+    });
+    QObject::connect(&w, &WeatherMonitor::status_changed, &w, [&] { countdown_ticks.push_back(in_tick ? tick : 0); });
+    ASSERT_TRUE(next_poll_done(w));  // the ticks of 1 and 0, and the restart after the poll
+    ASSERT_EQ(countdown_ticks.size(), 4u);  // 1, 0, the reading's status, its countdown line
+    EXPECT_NE(countdown_ticks[0], 0);
+    EXPECT_EQ(countdown_ticks[1], countdown_ticks[0] + 1);
+    EXPECT_NE(countdown_ticks[3], 0);
 }
 
 TEST_F(PollCycle, ARepeatedReadingOnlyRefreshesTheCheckTime)
