@@ -6,7 +6,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QMargins>
 #include <QPainter>
+#include <QPen>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -123,6 +127,18 @@ void TickingLabel::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.fillRect(rect(), color_from_text(frame_->fill()));
+        if (!text().isRightToLeft()) {
+            // The text's pen, rectangle and flags as QLabel takes them for a plain text.
+            QStyleOption option;
+            option.initFrom(this);
+            painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+            const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
+                              (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+            paragraphs_.draw(painter, contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())),
+                             flags, text());
+            return;
+        }
     }
+    // A text that runs from right to left, as QLabel draws it.
     ThemedLabel::paintEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/kept_paragraphs.h"
 #include "toolkit/themed_label.h"
 
 #include <QFont>
@@ -17,7 +18,8 @@ class ThemedFrame;
 // widest one), so that a text that changes only its digits never moves a line break. It paints
 // its frame's fill beneath its text, opaque, so that a new text repaints the label alone and
 // not the frame behind it; its rectangle must lie inside the flat part of that fill, clear of
-// rounded corners and borders.
+// rounded corners and borders. It draws its text as QLabel does, each paragraph shaped once, so
+// that a tick shapes only the lines it changed.
 class TickingLabel : public ThemedLabel {
     Q_OBJECT
 
@@ -67,4 +69,5 @@ private:
     std::optional<QSize> kept_size_;
     int side_margins_ = 0;
     int least_height_;
+    KeptParagraphs paragraphs_;
 };

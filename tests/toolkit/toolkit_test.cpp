@@ -1,5 +1,6 @@
 #include "toolkit/fitting_label.h"
 #include "toolkit/ico_file_icon.h"
+#include "toolkit/kept_paragraphs.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_button.h"
 #include "toolkit/themed_combo_box.h"
@@ -19,6 +20,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -434,6 +436,51 @@ TEST_F(ThemedWidgets, TickingLabelPaintsItsFramesFillBeneathItsText)
     frame.set_fill("#101D29");  // the night palette
     EXPECT_EQ(pixel_text(label.grab().toImage(), 1, 1), "#101D29");
     EXPECT_GT(count_pixels(label.grab().toImage(), "#DCE4EE"), 0);
+}
+
+// Each text drawn with its paragraphs kept is drawn exactly as QPainter::drawText draws it, also
+// when an earlier text left some of its paragraphs shaped.
+TEST(KeptParagraphs, DrawTextsAsDrawTextDoes)
+{
+    struct Case {
+        QString earlier;
+        QString text;
+        int flags;
+        QFont font;
+        QSize size;
+    };
+    const int status = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const Case cases[] = {
+        // The status: one line changes, the second wraps.
+        {"Ultimo controllo: 10:00:05\nUltimo dato: 09/03/2025 alle 10:00\nProssimo aggiornamento tra: 46 secondi",
+         "Ultimo controllo: 10:00:05\nUltimo dato: 09/03/2025 alle 10:00\nProssimo aggiornamento tra: 45 secondi",
+         status, themed_font(11), {190, 110}},
+        {"10:00:05", "10:00:06", Qt::AlignCenter, themed_font(32, true, "Cambria"), {140, 34}},
+        {"🌅 Alba 07:12  •  🌇 Tramonto 16:58  •  Ora locale 10:00:05",
+         "🌅 Alba 07:12  •  🌇 Tramonto 16:58  •  Ora locale 10:00:06", Qt::AlignCenter | Qt::TextWordWrap,
+         themed_font(13), {300, 50}},
+        // Empty lines, a break at the end, centred lines.
+        {"uno\n\ndue\n", "uno\n\ntre\n", Qt::AlignHCenter | Qt::AlignBottom, themed_font(11), {120, 80}},
+        // Too little room: clipped, and no line drawn below the one that reaches the bottom.
+        {"Una riga troppo lunga\nseconda\nterza", "Una riga troppo lunga\nseconda\nquarta", status, themed_font(11),
+         {60, 30}},
+    };
+    for (const Case& c : cases) {
+        const auto drawn = [&](const std::function<void(QPainter&, const QRect&)>& draw) {
+            QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor("#162738"));
+            QPainter painter(&image);
+            painter.setFont(c.font);
+            painter.setPen(QColor("#DCE4EE"));
+            draw(painter, QRect(QPoint(0, 0), c.size));
+            return image;
+        };
+        KeptParagraphs kept;
+        drawn([&](QPainter& painter, const QRect& rect) { kept.draw(painter, rect, c.flags, c.earlier); });
+        const QImage expected = drawn([&](QPainter& painter, const QRect& rect) { painter.drawText(rect, c.flags, c.text); });
+        const QImage actual = drawn([&](QPainter& painter, const QRect& rect) { kept.draw(painter, rect, c.flags, c.text); });
+        EXPECT_EQ(actual, expected) << c.text.toStdString();
+    }
 }
 
 TEST_F(ThemedWidgets, ButtonShowsHoverColourOnlyWhileEnabledAndHovered)
