@@ -44,12 +44,13 @@ configure_for_fake_service() {
 
 # Builds brivola (for the fake service), the fake service, the floors it is measured against and
 # the tools that measure (tools/bench) in the given folder, and sets BRIVOLA, FAKE_SERVICE,
-# LABEL_WINDOW, POLLING_WINDOW, FIRST_FRAME_TEXTS, TEXT_WINDOW and TIME_TO_FIRST_FRAME to their paths.
+# LABEL_WINDOW, POLLING_WINDOW, TICKING_WINDOW, FIRST_FRAME_TEXTS, TEXT_WINDOW and
+# TIME_TO_FIRST_FRAME to their paths.
 build_measured_programs() {
   local build="$1" build_type
   configure_for_fake_service "$build" "$FAKE_SERVICE_PORT"
   cmake -S . -B "$build" -DBRIVOLA_BUILD_TOOLS=ON >/dev/null
-  cmake --build "$build" --target brivola label_window polling_window first_frame_texts text_window \
+  cmake --build "$build" --target brivola label_window polling_window ticking_window first_frame_texts text_window \
     time_to_first_frame fake_open_meteo_server
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   [[ $build_type == Release ]] || echo "warning: $build is a $build_type build; the budgets are for Release" >&2
@@ -57,6 +58,7 @@ build_measured_programs() {
   FAKE_SERVICE="$build/tests/support/fake_open_meteo_server"
   LABEL_WINDOW="$build/tools/bench/label_window"
   POLLING_WINDOW="$build/tools/bench/polling_window"
+  TICKING_WINDOW="$build/ticking_window"
   FIRST_FRAME_TEXTS="$build/first_frame_texts"
   TEXT_WINDOW="$build/text_window"
   TIME_TO_FIRST_FRAME="$build/tools/bench/time_to_first_frame"

@@ -9,6 +9,9 @@
 # against the polling window (tools/bench/polling_window.cpp: the label window polling the same
 # service every minute through the same client). The bare polling window (the same without the
 # labels, the earlier floor) runs beside them, so its figures can be held against the new ones.
+# The CPU between polls is also held against the ticking window (tools/bench/ticking_window.cpp:
+# the three texts that change every second, in the program's fonts, in plain labels of fixed
+# size, set by one timer a second).
 # All copies start together, so the polling ones poll at about 60 and 120 s, a few seconds later
 # on a busy machine, and the default wait of 70 s puts the 40 s of CPU well between the two.
 # The CPU time is the scheduler's count in nanoseconds (/proc/<pid>/task/<tid>/schedstat, the
@@ -74,6 +77,7 @@ label_pids=()
 monitoring_pids=()
 polling_pids=()
 bare_polling_pids=()
+ticking_pids=()
 for ((run = 1; run <= runs; run++)); do
   "$BRIVOLA" >/dev/null &
   brivola_pids+=($!)
@@ -85,8 +89,11 @@ for ((run = 1; run <= runs; run++)); do
   polling_pids+=($!)
   "$POLLING_WINDOW" --bare &
   bare_polling_pids+=($!)
+  "$TICKING_WINDOW" &
+  ticking_pids+=($!)
 done
-pids=("${brivola_pids[@]}" "${label_pids[@]}" "${monitoring_pids[@]}" "${polling_pids[@]}" "${bare_polling_pids[@]}")
+pids=("${brivola_pids[@]}" "${label_pids[@]}" "${monitoring_pids[@]}" "${polling_pids[@]}" "${bare_polling_pids[@]}"
+  "${ticking_pids[@]}")
 
 sleep "$seconds"
 declare -A resident ticks_before
@@ -109,6 +116,17 @@ median_resident_mib() {
   median "${values[@]}"
 }
 
+# Milliseconds on the CPU a second of a process over the window.
+cpu_rate() {
+  awk -v ms="$(cpu_ms "$1")" -v s="$window_seconds" 'BEGIN { printf "%.2f\n", ms / s }'
+}
+
+median_cpu_rate() {
+  local pid values=()
+  for pid in "$@"; do values+=("$(cpu_rate "$pid")"); done
+  median "${values[@]}"
+}
+
 # Prints the median resident memory and the median CPU time per second of the given processes,
 # each followed by the figures of the single runs; warns where the kernel's ticks counted more
 # than the thread readings, as when a thread started and ended between two readings.
@@ -118,7 +136,7 @@ report() {
   for pid in "$@"; do
     memories+=("${resident[$pid]}")
     ms=$(cpu_ms "$pid")
-    cpu_rates+=("$(awk -v ms="$ms" -v s="$window_seconds" 'BEGIN { printf "%.2f\n", ms / s }')")
+    cpu_rates+=("$(cpu_rate "$pid")")
     tick_ms=$((($(cpu_ticks "$pid") - ticks_before[$pid]) * 1000 / ticks_per_second))
     if awk -v ms="$ms" -v ticks="$tick_ms" -v tick="$((1000 / ticks_per_second))" 'BEGIN { exit !(ticks > ms + 2 * tick) }'; then
       echo "  warning: the kernel counted $tick_ms ms for $label (pid $pid), the threads $ms ms" >&2
@@ -134,13 +152,15 @@ report "label window" "${label_pids[@]}"
 report "brivola, monitoring" "${monitoring_pids[@]}"
 report "polling window" "${polling_pids[@]}"
 report "bare polling window" "${bare_polling_pids[@]}"
+report "ticking window" "${ticking_pids[@]}"
 awk -v idle="$(median_resident_mib "${brivola_pids[@]}")" -v label="$(median_resident_mib "${label_pids[@]}")" \
   -v monitoring="$(median_resident_mib "${monitoring_pids[@]}")" -v polling="$(median_resident_mib "${polling_pids[@]}")" \
   -v bare="$(median_resident_mib "${bare_polling_pids[@]}")" \
+  -v monitoring_cpu="$(median_cpu_rate "${monitoring_pids[@]}")" -v ticking_cpu="$(median_cpu_rate "${ticking_pids[@]}")" \
   'BEGIN {
     printf "  memory ratio, idle to the label window              %.2f\n", idle / label
     printf "  memory ratio, monitoring to the polling window      %.2f (aim 1.12)\n", monitoring / polling
     printf "  memory ratio, monitoring to the bare polling window %.2f (the earlier floor)\n", monitoring / bare
-    print "  CPU aim while monitoring: 1 ms/s"
+    printf "  CPU ratio, monitoring to the ticking window         %.2f (aim while monitoring: 1 ms/s)\n", monitoring_cpu / ticking_cpu
   }'
 kill "${pids[@]}" "$FAKE_SERVICE_PID"

@@ -18,8 +18,8 @@ class ThemedFrame;
 // widest one), so that a text that changes only its digits never moves a line break. It paints
 // its frame's fill beneath its text, opaque, so that a new text repaints the label alone and
 // not the frame behind it; its rectangle must lie inside the flat part of that fill, clear of
-// rounded corners and borders. It draws its text as QLabel does, each paragraph shaped once, so
-// that a tick shapes only the lines it changed.
+// rounded corners and borders. It draws a left-to-right text as QLabel does, each paragraph
+// shaped once, so that a tick shapes only the lines it changed (QLabel draws any other text).
 class TickingLabel : public ThemedLabel {
     Q_OBJECT
 
