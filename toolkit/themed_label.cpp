@@ -1,9 +1,9 @@
 #include "toolkit/themed_label.h"
 
+#include "toolkit/digit_widths.h"
 #include "toolkit/theme.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPalette>
 #include <QStyle>
 
@@ -42,36 +42,13 @@ QPixmap ThemedLabel::image() const
     return pixmap();
 }
 
-namespace {
-
-bool every_digit_has_one_width(const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    const qreal zero = metrics.horizontalAdvance(QChar('0'));
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) != zero)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 ThemedLabel::Measures* ThemedLabel::current_measures() const
 {
     if (!pixmap().isNull())
         return nullptr;  // an image's size is its own, and cheap to ask
-    if (font() != digits_font_) {
-        digits_font_ = font();
-        digits_share_width_ = every_digit_has_one_width(digits_font_);
-    }
     QString form = text();
-    if (digits_share_width_) {
-        for (QChar& character : form) {
-            if (character >= QChar('0') && character <= QChar('9'))
-                character = QChar('0');
-        }
-    }
+    if (has_digit(form) && digit_widths(font()).one_width)
+        form = with_digits_as(form, QChar('0'));
     MeasureKey key{form,      font(),  minimumSize(), maximumSize(), sizePolicy(), wordWrap(),
                    static_cast<int>(alignment()), margin(), indent(), contentsMargins()};
     if (!measures_ || measures_->key != key)

@@ -72,6 +72,4 @@ private:
 
     QString text_color_;
     mutable std::optional<Measures> measures_;
-    mutable QFont digits_font_;
-    mutable bool digits_share_width_ = false;
 };

@@ -1,11 +1,11 @@
 #include "toolkit/ticking_label.h"
 
+#include "toolkit/digit_widths.h"
 #include "toolkit/theme.h"
 #include "toolkit/themed_frame.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QMargins>
 #include <QPainter>
 #include <QPen>
@@ -13,33 +13,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-
-namespace {
-
-// The digit that `font` draws widest.
-QChar widest_digit(const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    QChar widest('0');
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
-            widest = QChar(digit);
-    }
-    return widest;
-}
-
-// `text` with every digit replaced by `widest`: the widest text of its kind.
-QString widest_form(const QString& text, QChar widest)
-{
-    QString form = text;
-    for (QChar& character : form) {
-        if (character >= QChar('0') && character <= QChar('9'))
-            character = widest;
-    }
-    return form;
-}
-
-}  // namespace
 
 TickingLabel::TickingLabel(ThemedFrame* frame, const QString& text, const QString& text_color, const QFont& font)
     : ThemedLabel(frame, text, text_color, font), frame_(frame), least_height_(minimumHeight())
@@ -96,8 +69,8 @@ QSize TickingLabel::size_for(const QString& text) const
     // Measuring lays the text out, as much work as drawing it: a tick that changes only digits
     // gives the form measured last.
     if (!measured_ || measured_->font != font())
-        measured_ = Measured{font(), widest_digit(font()), {}, {}, {}};
-    const QString form = widest_form(text, measured_->widest_digit);
+        measured_ = Measured{font(), {}, {}, {}};
+    const QString form = has_digit(text) ? with_digits_as(text, digit_widths(font()).widest) : text;
     if (measured_->form == form && measured_->width == width)
         return {width, std::max(*measured_->height, least_height_)};
     const int flags = static_cast<int>(alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter)) |

@@ -54,11 +54,10 @@ private:
     QSize size_for(const QString& text) const;
     void fit(const QString& text);
 
-    // For the font: its widest digit and the height of the widest form measured last, in a
-    // width (none until a form is measured).
+    // For the font: the widest form measured last and its height in a width (none until a form
+    // is measured).
     struct Measured {
         QFont font;
-        QChar widest_digit;
         QString form;
         std::optional<int> width;
         std::optional<int> height;
