@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "core/background_work.h"
+#include "app/window_image.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int run_brivola(QApplication& app)
 {
     QPointer<Brivola> window = new Brivola;
     window->show();
+    prepare_window_image(window);
     return shut_down_brivola(window, app.exec());
 }
 

@@ -1,12 +1,16 @@
+#include "app/window_image.h"
 #include "core/background_work.h"
 #include "core/palette.h"
 #include "monitor/panel_descriptions.h"
 #include "settings/settings_store.h"
 #include "support/longest_texts.h"
+#include "toolkit/theme.h"
 #include "toolkit/themed_frame.h"
 #include "toolkit/ticking_label.h"
 #include "window_fixture.h"
 
+#include <QBackingStore>
+#include <QImage>
 #include <QPointer>
 
 #include <map>
@@ -133,6 +137,23 @@ TEST_F(WindowTest, ATickRepaintsTheTextsThatChangedAndLaysNothingOut)
         EXPECT_LE(clock_metrics.horizontalAdvance(QString("%1%1:%1%1:%1%1").arg(digit)), label("clock_label").width())
             << digit.toLatin1();
     }
+}
+
+TEST_F(WindowTest, TheFirstDrawingGoesIntoTheImagePreparedForIt)
+{
+    Brivola& w = open_window();
+    prepare_window_image(&w);
+    const auto* prepared = static_cast<const QImage*>(w.backingStore()->paintDevice());
+    const uchar* prepared_bits = prepared->constBits();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QColor background = color_from_text(BG_COLOR);
+    ASSERT_TRUE(wait_for([&] { return prepared->pixelColor(1, 1) == background; }));
+    // The same image, of the window's size in the display's pixels, drawn whole.
+    const auto* drawn = static_cast<const QImage*>(w.backingStore()->paintDevice());
+    EXPECT_EQ(drawn->constBits(), prepared_bits);
+    EXPECT_EQ(w.backingStore()->size(), w.size());
+    EXPECT_EQ(drawn->size(), w.size() * w.devicePixelRatio());
+    EXPECT_EQ(drawn->pixelColor(drawn->width() - 2, drawn->height() - 2), background);
 }
 
 TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)
