@@ -1,8 +1,8 @@
 #include "app/application.h"
 
 #include "app/main_window.h"
-#include "core/background_work.h"
 #include "app/window_image.h"
+#include "core/background_work.h"
 
 #include <QApplication>
 

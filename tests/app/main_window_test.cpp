@@ -143,13 +143,14 @@ TEST_F(WindowTest, TheFirstDrawingGoesIntoTheImagePreparedForIt)
 {
     Brivola& w = open_window();
     prepare_window_image(&w);
-    const auto* prepared = static_cast<const QImage*>(w.backingStore()->paintDevice());
-    const uchar* prepared_bits = prepared->constBits();
+    // The image the backing store holds now (a new one, should the drawing have made one).
+    const auto image = [&w] { return static_cast<const QImage*>(w.backingStore()->paintDevice()); };
+    const uchar* prepared_bits = image()->constBits();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const QColor background = color_from_text(BG_COLOR);
-    ASSERT_TRUE(wait_for([&] { return prepared->pixelColor(1, 1) == background; }));
+    ASSERT_TRUE(wait_for([&] { return image()->pixelColor(1, 1) == background; }));
     // The same image, of the window's size in the display's pixels, drawn whole.
-    const auto* drawn = static_cast<const QImage*>(w.backingStore()->paintDevice());
+    const QImage* drawn = image();
     EXPECT_EQ(drawn->constBits(), prepared_bits);
     EXPECT_EQ(w.backingStore()->size(), w.size());
     EXPECT_EQ(drawn->size(), w.size() * w.devicePixelRatio());
