@@ -60,6 +60,11 @@ QSize TickingLabel::minimumSizeHint() const
     return minimumSize();
 }
 
+bool TickingLabel::hasHeightForWidth() const
+{
+    return false;
+}
+
 QSize TickingLabel::size_for(const QString& text) const
 {
     if (kept_size_)

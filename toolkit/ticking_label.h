@@ -44,6 +44,9 @@ public:
     // The size it is fixed at.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Its height is fixed with its width: layouts need not ask it for a height for a width,
+    // which would lay a wrapped text out for each width they try.
+    bool hasHeightForWidth() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
