@@ -100,10 +100,15 @@ void ThemedFrame::set_focus_color(const QString& color)
 
 void ThemedFrame::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
     const bool marked = hasFocus() && !focus_color_.isEmpty();
-    paint_rounded_box(painter, rect(), color_from_text(fill_), color_from_text(marked ? focus_color_ : border_color_),
-                      marked ? FOCUS_MARK_WIDTH : border_width_, corner_radius_);
+    const QColor fill = color_from_text(fill_);
+    const QColor border = color_from_text(marked ? focus_color_ : border_color_);
+    const int border_width = marked ? FOCUS_MARK_WIDTH : border_width_;
+    // A frame that only groups its children has nothing to draw.
+    if (fill.alpha() == 0 && (border.alpha() == 0 || border_width == 0))
+        return;
+    QPainter painter(this);
+    paint_rounded_box(painter, rect(), fill, border, border_width, corner_radius_);
 }
 
 void ThemedFrame::focusInEvent(QFocusEvent* event)
