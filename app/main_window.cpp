@@ -17,6 +17,8 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 
 #include <algorithm>
@@ -30,10 +32,18 @@ int window_height_for_scale(double scale)
 Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
 {
     apply_dark_theme();
+    // The new palette reaches this window, made before it, by a posted event, which would
+    // resolve the palette of every widget built here once more; the window takes it now, while
+    // it holds none, and the widgets are made with it.
+    QCoreApplication::removePostedEvents(this, QEvent::ApplicationPaletteChange);
+    QEvent palette_change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(this, &palette_change);
     setWindowTitle(APP_TITLE);
     resize(1100, window_height_for_scale(display_scale(this)));
     setMinimumSize(size());
     auto* central = new ThemedFrame(this, BG_COLOR);
+    // It fills the whole window: the window's own background under it is never seen.
+    central->setAttribute(Qt::WA_OpaquePaintEvent);
     central->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(central);
     // The title bar's icon is not part of the first frame: decoding it (and loading the image
