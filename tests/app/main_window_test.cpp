@@ -157,6 +157,29 @@ TEST_F(WindowTest, TheFirstDrawingGoesIntoTheImagePreparedForIt)
     EXPECT_EQ(drawn->pixelColor(drawn->width() - 2, drawn->height() - 2), background);
 }
 
+// The window takes the dark palette as it applies it, before its widgets are made in it: no change
+// of the application's palette reaches it once it is shown, which would have every widget's
+// palette resolved again.
+TEST_F(WindowTest, IsMadeInItsPaletteAndKeepsItWhenShown)
+{
+    struct PaletteChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            count += watched->isWidgetType() && event->type() == QEvent::ApplicationPaletteChange;
+            return false;
+        }
+    } changes;
+    window = std::make_unique<Brivola>();
+    EXPECT_EQ(window->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QCoreApplication::instance()->installEventFilter(&changes);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&changes);
+    EXPECT_EQ(changes.count, 0);
+}
+
 TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)
 {
     Brivola& w = open_window();
