@@ -33,8 +33,8 @@ Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
 {
     apply_dark_theme();
     // The new palette reaches this window, made before it, by a posted event, which would
-    // resolve the palette of every widget built here once more; the window takes it now, while
-    // it holds none, and the widgets are made with it.
+    // resolve the palette of every widget built here once more; the window takes it now, before
+    // it has a widget, and every widget is made with it.
     QCoreApplication::removePostedEvents(this, QEvent::ApplicationPaletteChange);
     QEvent palette_change(QEvent::ApplicationPaletteChange);
     QCoreApplication::sendEvent(this, &palette_change);
