@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include "app/main_window.h"
-#include "app/window_image.h"
 #include "core/background_work.h"
 
 #include <QApplication>
@@ -11,9 +10,7 @@
 
 int run_brivola(QApplication& app)
 {
-    QPointer<Brivola> window = new Brivola;
-    window->show();
-    prepare_window_image(window);
+    QPointer<Brivola> window = Brivola::show_new();
     return shut_down_brivola(window, app.exec());
 }
 

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/window_image.h"
 #include "core/palette.h"
 #include "core/paths.h"
 #include "core/precise_timer.h"
@@ -29,7 +30,18 @@ int window_height_for_scale(double scale)
     return static_cast<int>(std::trunc(745.0 - (scale - 1.0) * (745.0 - 700.0) / 0.5));
 }
 
-Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
+Brivola::Brivola() : Brivola(true) {}
+
+Brivola* Brivola::show_new()
+{
+    auto* window = new Brivola(false);
+    window->show();
+    prepare_window_image(window);
+    window->_build_panels();
+    return window;
+}
+
+Brivola::Brivola(bool with_panels) : monitor_(new WeatherMonitor(load_settings(), this))
 {
     apply_dark_theme();
     // The new palette reaches this window, made before it, by a posted event, which would
@@ -50,7 +62,16 @@ Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
     // plugins) waits until the window has been drawn once (a timer of no delay would run before
     // the first drawing, which comes only when the display has shown the window).
     central->installEventFilter(this);
+    if (with_panels)
+        _build_panels();
+    else
+        // Hidden, it has no place in the window's layout until it holds the panels.
+        central->hide();
+}
 
+void Brivola::_build_panels()
+{
+    QWidget* central = centralWidget();
     const std::string& default_city = monitor_->settings().default_city;
     auto* column = bare_layout<QVBoxLayout>(central);
     header_ = new HeaderPanel(central, !default_city.empty());
@@ -66,6 +87,10 @@ Brivola::Brivola() : monitor_(new WeatherMonitor(load_settings(), this))
 
     if (!default_city.empty())
         _search_soon(QString::fromStdString(default_city));
+    if (central->isHidden()) {
+        _fit_height();
+        central->show();
+    }
 }
 
 void Brivola::_build_main_area()
@@ -150,6 +175,13 @@ bool Brivola::eventFilter(QObject* watched, QEvent* event)
 void Brivola::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // A window shown before its panels fits them once they are made.
+    if (current_panel_)
+        _fit_height();
+}
+
+void Brivola::_fit_height()
+{
     const int lacking = std::max(0, window_height_for_scale(1.0) - height());
     if (lacking == squeezed_by_)
         return;

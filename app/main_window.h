@@ -27,7 +27,12 @@ class Brivola : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The whole window, not yet shown.
     Brivola();
+    // A new window, shown as soon as it has its title, size and background: its panels are made
+    // while the display maps it, a wait the program would otherwise spend idle, and its first
+    // drawing holds them all. The caller owns it.
+    static Brivola* show_new();
 
     void _apply_night_mode(bool night);
     void _open_settings();
@@ -41,14 +46,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Where the window is lower than the layout was drawn for, the main panels give up the
-    // height it lacks.
     void resizeEvent(QResizeEvent* event) override;
     // Gives the window its title bar's icon once the window has been drawn.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window with its title, size and background, with its panels or without them.
+    explicit Brivola(bool with_panels);
+    // Makes the panels; a window shown without them shows them once they are made.
+    void _build_panels();
     void _build_main_area();
+    // Where the window is lower than the layout was drawn for, the main panels give up the
+    // height it lacks.
+    void _fit_height();
     // Ties what the panels ask for and what the monitor tells, in one place.
     void _connect_monitor();
     // A new reading in every panel, recoloured for day or night.

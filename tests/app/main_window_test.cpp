@@ -180,6 +180,24 @@ TEST_F(WindowTest, IsMadeInItsPaletteAndKeepsItWhenShown)
     EXPECT_EQ(changes.count, 0);
 }
 
+// A window shown before its panels are made settles as one made whole before it was shown: its
+// frame where the window's layout puts it, every pixel the same.
+TEST_F(WindowTest, ShownBeforeItsPanelsDrawsAsOneMadeWhole)
+{
+    window = std::make_unique<Brivola>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(100);
+    const QImage whole = window->grab().toImage();
+    const QRect whole_frame = window->centralWidget()->geometry();
+    window.reset(Brivola::show_new());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(100);
+    EXPECT_EQ(window->centralWidget()->geometry(), whole_frame);
+    const QImage first = window->grab().toImage();
+    EXPECT_EQ(first, whole);
+}
+
 TEST_F(WindowTest, OpensWithTheInitialTextOfEveryLabel)
 {
     Brivola& w = open_window();
